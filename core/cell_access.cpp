@@ -1,0 +1,22 @@
+#include "core/cell_access.h"
+
+namespace bitlupe {
+
+int CellCount(CellGrid grid) { return grid == CellGrid::KeyPermutationPanels ? 56 : 64; }
+
+std::string StartingCellText(CellGrid grid, int cell) {
+    return grid == CellGrid::KeyBitEdits ? std::to_string(cell) : std::string("X");
+}
+
+void ShowStartingTexts(CellAccess& cells) {
+    for (int i = 1; i <= 64; ++i) {
+        for (CellGrid grid : {CellGrid::BlockBitPanels, CellGrid::IPBitPanels,
+                              CellGrid::HalvesPanels, CellGrid::KeyBitEdits})
+            cells.SetCellText(grid, i, StartingCellText(grid, i));
+        if (i <= CellCount(CellGrid::KeyPermutationPanels))
+            cells.SetCellText(CellGrid::KeyPermutationPanels, i,
+                              StartingCellText(CellGrid::KeyPermutationPanels, i));
+    }
+}
+
+} // namespace bitlupe

@@ -1,0 +1,94 @@
+#include "core/des_state.h"
+
+#include <array>
+#include <cstring>
+
+namespace bitlupe {
+namespace {
+
+constexpr int BlockSize = 8;
+constexpr int FirstPaddingCode = 32;
+constexpr int PaddingCodeCount = 223; // 32 to 254; 255 is never added
+
+struct DigitTables {
+    std::array<std::array<char, 8>, 256> Binary{};
+    std::array<std::array<char, 3>, 256> Decimal{};
+};
+
+constexpr DigitTables MakeDigitTables() {
+    DigitTables tables;
+    for (int value = 0; value < 256; ++value) {
+        for (int bit = 0; bit < 8; ++bit)
+            tables.Binary[value][bit] = ((value >> (7 - bit)) & 1) ? '1' : '0';
+        tables.Decimal[value] = {static_cast<char>('0' + value / 100),
+                                 static_cast<char>('0' + value / 10 % 10),
+                                 static_cast<char>('0' + value % 10)};
+    }
+    return tables;
+}
+
+constexpr DigitTables Digits = MakeDigitTables();
+
+} // namespace
+
+std::string ByteToBinary(std::uint8_t value) {
+    return {Digits.Binary[value].data(), Digits.Binary[value].size()};
+}
+
+std::string ByteToDecimal(std::uint8_t value) {
+    return {Digits.Decimal[value].data(), Digits.Decimal[value].size()};
+}
+
+TConversionResult ConvertInput(TDesState& state, std::string_view text, RandomGenerator& random) {
+    TConversionResult result;
+    if (text.empty()) {
+        state.CharCount = 0;
+        result.InputEmpty = true;
+        return result;
+    }
+    if (text.size() > MaxCharCount) {
+        result.InputTooLong = true;
+        return result;
+    }
+
+    state.BitString.clear();
+    std::size_t n = text.size();
+    while (n % BlockSize != 0) {
+        const int r = random.Next(PaddingCodeCount);
+        result.AddedChars.push_back(static_cast<char>(r + FirstPaddingCode));
+        ++n;
+    }
+    state.CharCount = static_cast<std::uint16_t>(n);
+    state.InputText.assign(text);
+    state.InputText += result.AddedChars;
+
+    // The three lines are written in place: at the largest input they are
+    // over a megabyte together, and appending piecewise would dominate.
+    result.CodeLine.resize(4 * n);
+    result.BitPatternLine.resize(9 * n);
+    state.BitString.resize(8 * n);
+    char* code = result.CodeLine.data();
+    char* pattern = result.BitPatternLine.data();
+    char* bits = state.BitString.data();
+    for (std::size_t i = 1; i <= n; ++i) {
+        const auto value = static_cast<std::uint8_t>(state.InputText[i - 1]);
+        state.CharCodes[i] = value;
+        std::memcpy(code, Digits.Decimal[value].data(), 3);
+        code[3] = ' ';
+        code += 4;
+        state.CharBits[i].assign(Digits.Binary[value].data(), 8);
+        std::memcpy(pattern, Digits.Binary[value].data(), 8);
+        pattern[8] = ' ';
+        pattern += 9;
+        std::memcpy(bits, Digits.Binary[value].data(), 8);
+        bits += 8;
+    }
+
+    result.BitCount = static_cast<int>(8 * n);
+    result.CodeDigitCount = static_cast<int>(3 * n);
+    result.BlockCount = static_cast<int>(n / BlockSize);
+    result.BlockCountText = std::to_string(n / BlockSize);
+    return result;
+}
+
+} // namespace bitlupe

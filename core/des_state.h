@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/one_based_array.h"
+#include "core/random_generator.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace bitlupe {
+
+// The largest multiple of 8 that the 16-bit character count can hold.
+inline constexpr std::size_t MaxCharCount = 65528;
+inline constexpr std::size_t CharArraySize = 65536;
+
+// Texts hold Windows-1252 bytes; a line break is the pair CR LF.
+struct TDesState {
+    std::string InputText;
+    std::uint16_t CharCount = 0;
+    OneBasedArray<std::uint8_t, CharArraySize> CharCodes;
+    OneBasedArray<std::string, CharArraySize> CharBits;
+    std::string BitString;
+    std::int32_t CurrentBlock = 0;
+    std::string Key56;
+    std::string Key64;
+};
+
+struct TConversionResult {
+    bool InputEmpty = false;
+    std::string AddedChars;
+    std::string CodeLine;
+    std::string BitPatternLine;
+    int BitCount = 0;
+    std::string BlockCountText = "0";
+    int CodeDigitCount = 0;
+    int BlockCount = 0;
+    // The text had more than MaxCharCount characters; nothing was converted
+    // and the state is untouched.
+    bool InputTooLong = false;
+};
+
+std::string ByteToBinary(std::uint8_t value);
+std::string ByteToDecimal(std::uint8_t value);
+
+// Pads the text with random printable characters (codes 32 to 254, one draw
+// of 223 values each) to whole 8-character blocks and converts it.
+TConversionResult ConvertInput(TDesState& state, std::string_view text, RandomGenerator& random);
+
+} // namespace bitlupe

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace bitlupe {
+
+// Characters, bits and cells are counted from 1 throughout the lesson; this
+// keeps the arithmetic in the code the same as on the blackboard.
+template <typename T, std::size_t N> struct OneBasedArray {
+    std::array<T, N> Items{};
+
+    T& operator[](std::size_t i) { return Items[i - 1]; }
+    const T& operator[](std::size_t i) const { return Items[i - 1]; }
+    static constexpr std::size_t Size() { return N; }
+};
+
+} // namespace bitlupe

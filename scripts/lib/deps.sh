@@ -1,0 +1,31 @@
+# Installs the Debian packages the build, the tests and the window need,
+# asking apt only for what is missing. Sourced by the other scripts.
+
+BITLUPE_PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-qpa-plugins libgl-dev
+  fonts-liberation
+  xvfb xauth imagemagick
+  clang libclang-rt-14-dev
+)
+
+bitlupe_install_deps() {
+  local missing=()
+  local pkg
+  for pkg in "${BITLUPE_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" \
+      || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+bitlupe_root() {
+  cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd
+}

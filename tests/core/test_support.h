@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/cell_access.h"
+#include "core/random_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bitlupe::testing {
+
+// Hands out a scripted sequence of draws and records what was asked for.
+class ScriptedRandom final : public RandomGenerator {
+public:
+    explicit ScriptedRandom(std::vector<int> draws = {}) : Draws(std::move(draws)) {}
+
+    int Next(int n) override {
+        Asked.push_back(n);
+        const int value = Draws.empty() ? 0 : Draws[Position++ % Draws.size()];
+        EXPECT_GE(value, 0);
+        EXPECT_LT(value, n);
+        return value;
+    }
+
+    std::vector<int> Draws;
+    std::vector<int> Asked;
+    std::size_t Position = 0;
+};
+
+// A plain store of cell texts that remembers the order of writes.
+class CellStore final : public CellAccess {
+public:
+    void SetCellText(CellGrid grid, int cell, std::string_view text) override {
+        EXPECT_GE(cell, 1);
+        EXPECT_LE(cell, CellCount(grid));
+        Texts[{grid, cell}] = std::string(text);
+        Writes.emplace_back(grid, cell);
+    }
+    std::string CellText(CellGrid grid, int cell) const override {
+        const auto it = Texts.find({grid, cell});
+        return it == Texts.end() ? StartingCellText(grid, cell) : it->second;
+    }
+
+    std::map<std::pair<CellGrid, int>, std::string> Texts;
+    std::vector<std::pair<CellGrid, int>> Writes;
+};
+
+} // namespace bitlupe::testing
