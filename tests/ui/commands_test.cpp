@@ -1,0 +1,386 @@
+#include "core/des_tables.h"
+#include "tests/ui/form_fixture.h"
+
+namespace bitlupe::testing {
+namespace {
+
+class CommandsTest : public FormTest {
+protected:
+    struct EnabledStates {
+        bool BinaryBitBtn, DeleteBitBtn, UpDown, Direction, InputMemo, Encrypt, Decrypt,
+            CurrentCipher, RandomKey, Parity, KeyPermutation;
+        bool operator==(const EnabledStates&) const = default;
+    };
+    EnabledStates Enabled() const {
+        return {Form->BinaryBitBtn->isEnabled(),         Form->DeleteBitBtn->isEnabled(),
+                Form->CharacterBlockUpDown->isEnabled(), Form->DirectionRadioGroup->isEnabled(),
+                Form->InputMemo->isEnabled(),            Form->EncryptBitBtn->isEnabled(),
+                Form->DecryptBitBtn->isEnabled(),        Form->CurrentCipherBitBtn->isEnabled(),
+                Form->RandomKeyBitBtn->isEnabled(),      Form->ParityBitBtn->isEnabled(),
+                Form->KeyPermutationBitBtn->isEnabled()};
+    }
+};
+
+TEST_F(CommandsTest, ConversionOfTheStartingText) {
+    const SeenMessageBox seen = Convert();
+    EXPECT_FALSE(seen.Seen);
+    const TDesState& state = Form->State();
+    ASSERT_EQ(state.CharCount, 96);
+    // Draws 33, 1, 94, 0 give the codes 65, 33, 126 and 32.
+    EXPECT_EQ(Form->AddittionalEdit->text(), "A!~ ");
+    EXPECT_TRUE(Form->InputMemo->Text().endsWith("lässt.\r\nA!~ "));
+    EXPECT_EQ(Form->InputMemo->EncodedText().Bytes, state.InputText);
+    EXPECT_EQ(Form->InputEdit->text(), "96");
+    EXPECT_EQ(Form->BinaryEdit->text(), "768");
+    EXPECT_EQ(Form->EightBitGroupsEdit->text(), "12");
+    EXPECT_EQ(Form->ASCIIEdit->text(), "288");
+    EXPECT_EQ(Panel(3), "96");
+    EXPECT_EQ(Panel(5), "1");
+    EXPECT_EQ(Form->CharacterBlockUpDown->Max(), 12);
+    EXPECT_TRUE(Form->ASCIIInputMemo->Text().startsWith("086 101 114 "));
+    EXPECT_EQ(Form->ASCIIInputMemo->Text().size(), 4 * 96);
+    EXPECT_TRUE(Form->BinaryInputMemo->Text().startsWith("01010110 01100101 "));
+    EXPECT_EQ(Form->BinaryInputMemo->Text().size(), 9 * 96);
+    EXPECT_EQ(Row(CellGrid::BlockBitPanels, 1), "01010110"); // V
+    EXPECT_EQ(Row(CellGrid::IPBitPanels, 1), Row(CellGrid::HalvesPanels, 1));
+    EXPECT_EQ(Form->CellText(CellGrid::HalvesPanels, 9), "X");
+    EXPECT_EQ(Enabled(), (EnabledStates{false, false, true, false, true, false, false, false,
+                                        true, false, false}));
+}
+
+TEST_F(CommandsTest, EmptyInputShowsTheMessageAndCountsZero) {
+    SetInput("");
+    const SeenMessageBox seen = Convert();
+    ASSERT_TRUE(seen.Seen);
+    EXPECT_EQ(seen.Caption, "Achtung");
+    EXPECT_EQ(seen.Text, "Die Eingabeseite darf nicht leer sein!");
+    EXPECT_EQ(seen.Icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.ButtonCount, 1);
+    EXPECT_FALSE(seen.BinaryBitBtnEnabled);
+    EXPECT_TRUE(seen.UpDownEnabled);
+
+    for (QString text : {Form->BinaryEdit->text(), Form->EightBitGroupsEdit->text(),
+                         Form->ASCIIEdit->text(), Panel(3)})
+        EXPECT_EQ(text, "0");
+    EXPECT_EQ(Form->InputEdit->text(), "93");
+    EXPECT_EQ(Form->CharacterBlockUpDown->Max(), 100);
+    EXPECT_FALSE(Form->BinaryBitBtn->isEnabled());
+    EXPECT_FALSE(Form->DeleteBitBtn->isEnabled());
+    EXPECT_FALSE(Form->DirectionRadioGroup->isEnabled());
+    EXPECT_TRUE(Form->CharacterBlockUpDown->isEnabled());
+    EXPECT_EQ(Form->CellText(CellGrid::BlockBitPanels, 1), "X");
+
+    // Blocks without bits behind them change no cell.
+    PressUp();
+    EXPECT_EQ(Form->State().CurrentBlock, 2);
+    EXPECT_EQ(Form->CellText(CellGrid::BlockBitPanels, 1), "X");
+}
+
+TEST_F(CommandsTest, EmptyConversionAfterResetShowsTheEarlierText) {
+    SetInput("DES 1977ABCDEFGH");
+    Convert();
+    Click(Form->RetryBitBtn);
+    EXPECT_EQ(Form->InputMemo->Text(), "");
+    const SeenMessageBox seen = Convert();
+    EXPECT_TRUE(seen.Seen);
+    EXPECT_EQ(Form->BinaryEdit->text(), "0");
+    EXPECT_EQ(Row(CellGrid::BlockBitPanels, 1), "01000100");
+    EXPECT_EQ(Row(CellGrid::IPBitPanels, 1), "00000111");
+    EXPECT_EQ(Form->CharacterBlockUpDown->Max(), 2);
+    PressUp();
+    EXPECT_EQ(Row(CellGrid::BlockBitPanels, 1), "01000001");
+}
+
+TEST_F(CommandsTest, WholeBlocksGainNothing) {
+    SetInput("DES 1977");
+    Convert();
+    EXPECT_EQ(Form->AddittionalEdit->text(), "");
+    EXPECT_EQ(Form->InputMemo->Text(), "DES 1977");
+    EXPECT_TRUE(Random->Asked.empty());
+    EXPECT_EQ(Row(CellGrid::BlockBitPanels, 25), "00100000");
+}
+
+TEST_F(CommandsTest, ClearingIsNeverEnabledAgain) {
+    Click(Form->DeleteBitBtn);
+    EXPECT_EQ(Form->InputMemo->Text(), "");
+    EXPECT_EQ(Form->BinaryInputMemo->Text(), "");
+    SetInput("abc");
+    Convert();
+    EXPECT_FALSE(Form->DeleteBitBtn->isEnabled());
+    Click(Form->RetryBitBtn);
+    EXPECT_FALSE(Form->DeleteBitBtn->isEnabled());
+    ChooseItem(Form->DirectionRadioGroup, 1);
+    ChooseItem(Form->DirectionRadioGroup, 0);
+    EXPECT_FALSE(Form->DeleteBitBtn->isEnabled());
+}
+
+TEST_F(CommandsTest, DirectionSwitches) {
+    EXPECT_FALSE(Form->EncryptBitBtn->isEnabled());
+    ChooseItem(Form->DirectionRadioGroup, 0); // already chosen: nothing runs
+    EXPECT_EQ(Form->InputEdit->text(), "93");
+    EXPECT_FALSE(Form->EncryptBitBtn->isEnabled());
+
+    ChooseItem(Form->DirectionRadioGroup, 1);
+    EXPECT_EQ(Form->InputEdit->text(), "");
+    EXPECT_EQ(Form->InputMemo->Text(), "");
+    EXPECT_EQ(Panel(1), "Decryption");
+    EXPECT_EQ(Form->RandomKeyBitBtn->text(), "56 Bit Key eintragen");
+    EXPECT_EQ(Enabled(), (EnabledStates{false, true, false, true, false, false, true, true, true,
+                                        false, false}));
+
+    ChooseItem(Form->DirectionRadioGroup, 0);
+    EXPECT_EQ(Panel(1), "Encryption");
+    EXPECT_EQ(Form->RandomKeyBitBtn->text(), "zufälligen 56 Bit Key generieren");
+    EXPECT_EQ(Enabled(), (EnabledStates{true, true, false, true, true, true, false, false, true,
+                                        false, false}));
+    EXPECT_EQ(Form->BinaryEdit->text(), "0");
+}
+
+TEST_F(CommandsTest, DecryptThenResetEnablesConversionOfAnEmptyLockedMemo) {
+    ChooseItem(Form->DirectionRadioGroup, 1);
+    Click(Form->RetryBitBtn);
+    EXPECT_TRUE(Form->BinaryBitBtn->isEnabled());
+    EXPECT_FALSE(Form->InputMemo->isEnabled());
+    EXPECT_TRUE(Form->CurrentCipherBitBtn->isEnabled());
+    EXPECT_TRUE(Convert().Seen);
+}
+
+TEST_F(CommandsTest, KeyCommandInTheDecryptDirectionMakesNoKey) {
+    Click(Form->RandomKeyBitBtn);
+    const std::string key = Form->State().Key56;
+    Click(Form->SevenBitGroupsBitBtn);
+    ChooseItem(Form->DirectionRadioGroup, 1);
+    Click(Form->RandomKeyBitBtn);
+    EXPECT_EQ(Panel(7), "JA");
+    EXPECT_TRUE(Form->ParityBitBtn->isEnabled());
+    EXPECT_EQ(Form->SevenBitGroupsBitBtn->text(), "Sieben-Bit-Gruppen anzeigen?");
+    EXPECT_EQ(Form->State().Key56, key);
+    EXPECT_EQ(Form->KeyEdit->text(), QString::fromStdString(SevenBitGroupText(key)));
+}
+
+TEST_F(CommandsTest, ParityWithoutAnyKeyLeavesTheCells) {
+    ChooseItem(Form->DirectionRadioGroup, 1);
+    Click(Form->RandomKeyBitBtn);
+    Click(Form->ParityBitBtn);
+    EXPECT_EQ(Form->ParityEdit->text(), "");
+    EXPECT_EQ(Form->CellText(CellGrid::KeyBitEdits, 8), "8");
+    EXPECT_EQ(Form->CellText(CellGrid::KeyPermutationPanels, 1), "X");
+    EXPECT_TRUE(Form->KeyPermutationBitBtn->isEnabled());
+    EXPECT_FALSE(Form->RandomKeyBitBtn->isEnabled());
+}
+
+TEST_F(CommandsTest, KeyGroupsAndOddParity) {
+    Click(Form->RandomKeyBitBtn);
+    const TDesState& state = Form->State();
+    ASSERT_EQ(state.Key56.size(), 56u);
+    EXPECT_EQ(Form->KeyEdit->text(), QString::fromStdString(state.Key56));
+    EXPECT_EQ(Panel(7), "JA");
+
+    Click(Form->SevenBitGroupsBitBtn);
+    EXPECT_EQ(Form->SevenBitGroupsBitBtn->text(), "Blocktext schalten");
+    EXPECT_EQ(Form->KeyEdit->text().size(), 63);
+    Click(Form->SevenBitGroupsBitBtn);
+    EXPECT_EQ(Form->KeyEdit->text(), QString::fromStdString(state.Key56));
+
+    Click(Form->ParityBitBtn);
+    ASSERT_EQ(state.Key64.size(), 64u);
+    EXPECT_EQ(Form->ParityEdit->text().size(), 72);
+    for (int n = 1; n <= 64; ++n)
+        EXPECT_EQ(Form->CellText(CellGrid::KeyBitEdits, n), state.Key64.substr(n - 1, 1));
+    for (int n = 1; n <= 56; ++n)
+        EXPECT_EQ(Form->CellText(CellGrid::KeyPermutationPanels, n),
+                  state.Key64.substr(PermutedChoice1[n - 1] - 1, 1));
+    for (int g = 0; g < 8; ++g)
+        EXPECT_EQ(std::count(state.Key64.begin() + 8 * g, state.Key64.begin() + 8 * g + 8, '1') %
+                      2,
+                  1);
+    EXPECT_EQ(Enabled().Parity, false);
+    EXPECT_EQ(Enabled().RandomKey, false);
+    EXPECT_EQ(Enabled().KeyPermutation, true);
+    EXPECT_EQ(Panel(7), "JA");
+}
+
+TEST_F(CommandsTest, ParityKindCountsOnlyAtTheNextParityCommand) {
+    Click(Form->RandomKeyBitBtn);
+    Click(Form->ParityBitBtn);
+    const std::string odd = Form->State().Key64;
+    ChooseItem(Form->ParityRadioGroup, 1);
+    EXPECT_EQ(Form->State().Key64, odd);
+    EXPECT_EQ(Form->CellText(CellGrid::KeyBitEdits, 8), odd.substr(7, 1));
+
+    Click(Form->RetryBitBtn);
+    EXPECT_FALSE(Form->ParityBitBtn->isEnabled());
+    Click(Form->RandomKeyBitBtn);
+    Click(Form->ParityBitBtn);
+    for (int g = 0; g < 8; ++g)
+        EXPECT_EQ(std::count(Form->State().Key64.begin() + 8 * g,
+                             Form->State().Key64.begin() + 8 * g + 8, '1') %
+                      2,
+                  0);
+}
+
+TEST_F(CommandsTest, ParityAfterResetWorksOnTheEarlierKey) {
+    Click(Form->RandomKeyBitBtn);
+    const std::string key = Form->State().Key56;
+    Click(Form->RetryBitBtn);
+    EXPECT_EQ(Form->KeyEdit->text(), "");
+    EXPECT_TRUE(Form->ParityBitBtn->isEnabled());
+    Click(Form->ParityBitBtn);
+    EXPECT_EQ(Form->State().Key64.substr(0, 7), key.substr(0, 7));
+    EXPECT_EQ(Form->CellText(CellGrid::KeyBitEdits, 1), key.substr(0, 1));
+}
+
+TEST_F(CommandsTest, KeyViewToggleSurvivesTheReset) {
+    Click(Form->RandomKeyBitBtn);
+    Click(Form->SevenBitGroupsBitBtn);
+    Click(Form->RetryBitBtn);
+    EXPECT_EQ(Form->SevenBitGroupsBitBtn->text(), "Blocktext schalten");
+    Click(Form->SevenBitGroupsBitBtn);
+    EXPECT_EQ(Form->KeyEdit->text(), QString::fromStdString(Form->State().Key56));
+    EXPECT_EQ(Form->SevenBitGroupsBitBtn->text(), "Sieben-Bit-Gruppen anzeigen?");
+}
+
+TEST_F(CommandsTest, ResetWritesStartingTextsAndKeepsTheState) {
+    Convert();
+    PressUp();
+    Click(Form->RandomKeyBitBtn);
+    Click(Form->ParityBitBtn);
+    const std::string bits = Form->State().BitString;
+    const std::string key64 = Form->State().Key64;
+
+    Click(Form->RetryBitBtn);
+    for (int n = 1; n <= 64; ++n) {
+        EXPECT_EQ(Form->CellText(CellGrid::BlockBitPanels, n), "X");
+        EXPECT_EQ(Form->CellText(CellGrid::IPBitPanels, n), "X");
+        EXPECT_EQ(Form->CellText(CellGrid::HalvesPanels, n), "X");
+        EXPECT_EQ(Form->CellText(CellGrid::KeyBitEdits, n), std::to_string(n));
+        if (n <= 56) {
+            EXPECT_EQ(Form->CellText(CellGrid::KeyPermutationPanels, n), "X");
+        }
+    }
+    for (QWidget* emptied : std::initializer_list<QWidget*>{
+             Form->InputMemo, Form->InputEdit, Form->BinaryEdit, Form->ASCIIInputMemo,
+             Form->AddittionalEdit, Form->ASCIIEdit, Form->EightBitGroupsEdit,
+             Form->BinaryInputMemo, Form->ParityEdit, Form->KeyEdit})
+        EXPECT_EQ(emptied->property("text").toString(), "") << emptied->objectName().toStdString();
+    EXPECT_EQ(Panel(7), "NEIN");
+    EXPECT_EQ(Panel(5), "");
+    EXPECT_EQ(Panel(3), "96");
+    EXPECT_EQ(Panel(1), "Encryption");
+    EXPECT_EQ(Form->CharacterBlockUpDown->Position(), 1);
+    EXPECT_EQ(Form->CharacterBlockUpDown->Max(), 12);
+    EXPECT_EQ(Form->AchtBitGroupEdit->text(), "1");
+    EXPECT_EQ(Form->State().BitString, bits);
+    EXPECT_EQ(Form->State().Key64, key64);
+    EXPECT_EQ(Form->State().CurrentBlock, 2);
+    EXPECT_EQ(Enabled(), (EnabledStates{true, false, false, true, true, false, false, false, true,
+                                        false, false}));
+
+    // Panel 5 stays empty after the next conversion until an arrow is pressed.
+    SetInput("abcdefghijklmnopq");
+    Convert();
+    EXPECT_EQ(Panel(5), "");
+    EXPECT_EQ(Form->State().CurrentBlock, 1);
+    EXPECT_EQ(Row(CellGrid::BlockBitPanels, 1), "01100001");
+    PressUp();
+    EXPECT_EQ(Panel(5), "2");
+}
+
+TEST_F(CommandsTest, UpDownStepsWithinTheBlocks) {
+    SetInput("ABCDEFGHDES 1977");
+    Convert();
+    PressDown();
+    EXPECT_EQ(Form->CharacterBlockUpDown->Position(), 1);
+    EXPECT_EQ(Panel(5), "1");
+    EXPECT_EQ(Form->State().CurrentBlock, 1);
+    PressUp();
+    EXPECT_EQ(Form->AchtBitGroupEdit->text(), "2");
+    EXPECT_EQ(Panel(5), "2");
+    EXPECT_EQ(Row(CellGrid::IPBitPanels, 1), "00000111");
+    EXPECT_EQ(Row(CellGrid::BlockBitPanels, 1), "01000100");
+    Form->AchtBitGroupEdit->setText("stale");
+    PressUp(); // at the maximum: nothing happens
+    EXPECT_EQ(Form->AchtBitGroupEdit->text(), "stale");
+    EXPECT_EQ(Form->CharacterBlockUpDown->Position(), 2);
+}
+
+TEST_F(CommandsTest, BlockThreeThenResetThenConversionShowsBlockOne) {
+    Convert();
+    PressUp();
+    PressUp();
+    EXPECT_EQ(Form->State().CurrentBlock, 3);
+    Click(Form->RetryBitBtn);
+    SetInput("DES 1977");
+    Convert();
+    EXPECT_EQ(Form->State().CurrentBlock, 1);
+    EXPECT_EQ(Row(CellGrid::IPBitPanels, 1), "00000111");
+}
+
+TEST_F(CommandsTest, ButtonsWithoutAnActionChangeNothing) {
+    ChooseItem(Form->DirectionRadioGroup, 1);
+    ChooseItem(Form->DirectionRadioGroup, 0);
+    Click(Form->RandomKeyBitBtn);
+    Click(Form->ParityBitBtn);
+    const EnabledStates before = Enabled();
+    const QString key = Form->KeyEdit->text();
+    for (TBitBtn* button : {Form->EncryptBitBtn, Form->KeyPermutationBitBtn, Form->BitBtn,
+                            Form->ExpansionspermutatonBitBtn})
+        Click(button);
+    EXPECT_EQ(Enabled(), before);
+    EXPECT_EQ(Form->KeyEdit->text(), key);
+    EXPECT_TRUE(Form->isVisible());
+}
+
+struct RefusedInput {
+    const char* Name;
+    QString Text;
+    const char* MessagePart;
+};
+
+class RefusedInputTest : public CommandsTest,
+                         public ::testing::WithParamInterface<RefusedInput> {};
+
+TEST_P(RefusedInputTest, IsRefusedBeforeAnythingChanges) {
+    const RefusedInput& input = GetParam();
+    SetInput(input.Text);
+    const std::string stateBefore = Form->State().InputText;
+    const EnabledStates before = Enabled();
+
+    const SeenMessageBox seen = Convert();
+    ASSERT_TRUE(seen.Seen);
+    EXPECT_EQ(seen.Caption, "Achtung");
+    EXPECT_TRUE(seen.Text.contains(QString::fromUtf8(input.MessagePart))) << seen.Text.toStdString();
+    EXPECT_EQ(Enabled(), before);
+    EXPECT_EQ(Form->InputMemo->Text(), input.Text);
+    EXPECT_EQ(Form->InputEdit->text(), "93");
+    EXPECT_EQ(Form->AchtBitGroupEdit->text(), "1");
+    EXPECT_EQ(Panel(3), "");
+    EXPECT_EQ(Form->State().InputText, stateBefore);
+    EXPECT_EQ(Form->State().CharCount, 0);
+    EXPECT_EQ(Form->CellText(CellGrid::BlockBitPanels, 1), "X");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInputs, RefusedInputTest,
+    ::testing::Values(
+        RefusedInput{"TooLong", QString(65529, QLatin1Char('a')), "65528"},
+        RefusedInput{"TooLongByLineBreaks",
+                     QString(65527, QLatin1Char('a')) + QStringLiteral("\r\n"), "65529"},
+        RefusedInput{"Emoji", QStringLiteral("DES ") + QString::fromUtf8("\xF0\x9F\x94\x91") +
+                                  QStringLiteral(" key"),
+                     "Stelle 5"},
+        RefusedInput{"Arrow", QString::fromUtf8("ab→c"), "→"},
+        RefusedInput{"Cjk", QString::fromUtf8("密码"), "Stelle 1"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(CommandsTest, LargestTextConverts) {
+    SetInput(QString(65521, QLatin1Char('z')));
+    Convert();
+    EXPECT_EQ(Form->State().CharCount, 65528);
+    EXPECT_EQ(Form->CharacterBlockUpDown->Max(), 8191);
+    EXPECT_EQ(Form->BinaryInputMemo->Text().size(), 589752);
+    EXPECT_EQ(Panel(3), "65528");
+}
+
+} // namespace
+} // namespace bitlupe::testing

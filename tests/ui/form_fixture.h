@@ -1,0 +1,112 @@
+#pragma once
+
+#include "tests/core/test_support.h"
+#include "ui/des.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace bitlupe::testing {
+
+// A repeatable generator for the window: cycles through its draws, each
+// taken modulo the number of values asked for.
+class CyclingRandom final : public RandomGenerator {
+public:
+    explicit CyclingRandom(std::vector<int> draws) : Draws(std::move(draws)) {}
+    int Next(int n) override {
+        Asked.push_back(n);
+        return Draws[Position++ % Draws.size()] % n;
+    }
+    std::vector<int> Draws;
+    std::vector<int> Asked;
+    std::size_t Position = 0;
+};
+
+struct SeenMessageBox {
+    QString Caption;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    int ButtonCount = 0;
+    bool Seen = false;
+    // What the window showed while the box was open.
+    bool BinaryBitBtnEnabled = true;
+    bool UpDownEnabled = false;
+};
+
+// Closes the next modal message box from a timer, the way a user would,
+// remembering what it said. The timer lives as long as the returned guard.
+[[nodiscard]] inline std::unique_ptr<QTimer> AnswerNextMessageBox(SeenMessageBox& seen,
+                                                                  TForm1* form = nullptr) {
+    auto timer = std::make_unique<QTimer>();
+    timer->setInterval(5);
+    QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [timer = timer.get(), &seen, form] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        seen.Caption = box->windowTitle();
+        seen.Text = box->text();
+        seen.Icon = box->icon();
+        seen.ButtonCount = static_cast<int>(box->buttons().size());
+        seen.Seen = true;
+        if (form != nullptr) {
+            seen.BinaryBitBtnEnabled = form->BinaryBitBtn->isEnabled();
+            seen.UpDownEnabled = form->CharacterBlockUpDown->isEnabled();
+        }
+        timer->stop();
+        box->button(QMessageBox::Ok)->click();
+    });
+    timer->start();
+    return timer;
+}
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto random = std::make_unique<CyclingRandom>(std::vector<int>{33, 1, 94, 0, 200, 65, 222});
+        Random = random.get();
+        Form = std::make_unique<TForm1>(nullptr, std::move(random));
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        Form->activateWindow();
+        QApplication::processEvents();
+    }
+
+    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    void ChooseItem(TRadioGroup* group, int index) {
+        QAbstractButton* item = group->Item(index);
+        QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+    }
+    void PressUp() { Click(Form->CharacterBlockUpDown->UpButton()); }
+    void PressDown() { Click(Form->CharacterBlockUpDown->DownButton()); }
+
+    // Runs the conversion; when the input is empty the message box is answered.
+    SeenMessageBox Convert() {
+        SeenMessageBox seen;
+        const auto answer = AnswerNextMessageBox(seen, Form.get());
+        Click(Form->BinaryBitBtn);
+        QApplication::processEvents();
+        return seen;
+    }
+    void SetInput(const QString& text) { Form->InputMemo->SetText(text); }
+
+    QString Panel(int index) const { return Form->DESStatusBar->PanelText(index); }
+    std::string Row(CellGrid grid, int firstCell, int length = 8) const {
+        std::string row;
+        for (int cell = firstCell; cell < firstCell + length; ++cell)
+            row += Form->CellText(grid, cell);
+        return row;
+    }
+
+    CyclingRandom* Random = nullptr;
+    std::unique_ptr<TForm1> Form;
+};
+
+} // namespace bitlupe::testing

@@ -1,0 +1,181 @@
+#include "tests/ui/form_fixture.h"
+
+namespace bitlupe::testing {
+namespace {
+
+class KeyboardTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form->InputMemo, 2000);
+    }
+    QWidget* Focus() const { return QApplication::focusWidget(); }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Focus(), key, modifiers);
+        QApplication::processEvents();
+    }
+    void FocusOn(QWidget* widget) {
+        widget->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(Focus(), widget);
+    }
+};
+
+TEST_F(KeyboardTest, TabWalksEachContainerInItsOrder) {
+    const std::vector<QWidget*> expected = {
+        Form->BinaryBitBtn,        Form->DeleteBitBtn,
+        Form->BinaryInputMemo,     Form->CloseBitBtn,
+        Form->ASCIIInputMemo,      Form->DirectionRadioGroup->Item(0),
+        Form->RandomKeyBitBtn,     Form->KeyEdit,
+        Form->SevenBitGroupsBitBtn, Form->ParityEdit,
+        Form->RetryBitBtn,         Form->ParityRadioGroup->Item(0),
+        Form->InputMemo};
+    for (QWidget* next : expected) {
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Focus(), next) << (Focus() ? Focus()->objectName().toStdString() : "none")
+                                 << " instead of " << next->objectName().toStdString();
+    }
+    Press(Qt::Key_Backtab);
+    EXPECT_EQ(Focus(), Form->ParityRadioGroup->Item(0));
+}
+
+TEST_F(KeyboardTest, TabReachesTheChosenRadioItem) {
+    ChooseItem(Form->ParityRadioGroup, 1);
+    FocusOn(Form->RetryBitBtn);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), Form->ParityRadioGroup->Item(1));
+}
+
+TEST_F(KeyboardTest, EnterInAMemoStartsANewLine) {
+    Form->InputMemo->SetText("ab");
+    Form->InputMemo->moveCursor(QTextCursor::End);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Form->InputMemo->Text(), "ab\r\n");
+    EXPECT_EQ(Panel(7), "NEIN");
+}
+
+TEST_F(KeyboardTest, EnterElsewhereClicksTheFirstEnabledDefaultButton) {
+    FocusOn(Form->KeyEdit);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Panel(7), "JA");
+    EXPECT_EQ(Form->State().Key56.size(), 56u);
+
+    Click(Form->RetryBitBtn);
+    ChooseItem(Form->DirectionRadioGroup, 1);
+    ChooseItem(Form->DirectionRadioGroup, 0);
+    ASSERT_TRUE(Form->EncryptBitBtn->isEnabled());
+    FocusOn(Form->KeyEdit);
+    Press(Qt::Key_Enter);
+    EXPECT_EQ(Panel(7), "NEIN"); // EncryptBitBtn took it and does nothing
+
+    FocusOn(Form->KeyEdit);
+    Press(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(Panel(7), "NEIN");
+}
+
+TEST_F(KeyboardTest, EnterOnAButtonClicksIt) {
+    FocusOn(Form->SevenBitGroupsBitBtn);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Form->SevenBitGroupsBitBtn->text(), "Blocktext schalten");
+    EXPECT_EQ(Panel(7), "NEIN");
+}
+
+TEST_F(KeyboardTest, EscapeClearsUnlessInAMemo) {
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Form->InputMemo->Text().size(), 92);
+
+    struct Where {
+        QWidget* Widget;
+    };
+    for (QWidget* widget : {static_cast<QWidget*>(Form->KeyEdit),
+                            static_cast<QWidget*>(Form->RetryBitBtn),
+                            static_cast<QWidget*>(Form->ParityRadioGroup->Item(0))}) {
+        Form->InputMemo->SetText("abc");
+        FocusOn(widget);
+        Press(Qt::Key_Escape, Qt::ControlModifier);
+        EXPECT_EQ(Form->InputMemo->Text(), "abc");
+        Press(Qt::Key_Escape);
+        EXPECT_EQ(Form->InputMemo->Text(), "") << widget->objectName().toStdString();
+    }
+}
+
+TEST_F(KeyboardTest, AltLetterClicksTheMarkedButton) {
+    Form->InputMemo->SetText("DES 1977");
+    Press(Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(Form->State().CharCount, 8);
+    EXPECT_EQ(Form->InputMemo->Text(), "DES 1977");
+    Press(Qt::Key_S, Qt::AltModifier); // BitBtn is never enabled
+    EXPECT_TRUE(Form->isVisible());
+    Press(Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(Form->BinaryBitBtn->isEnabled());
+    Press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_FALSE(Form->isVisible());
+}
+
+TEST_F(KeyboardTest, LetterAloneActsOnlyOnButtonsAndRadioItems) {
+    FocusOn(Form->KeyEdit);
+    Press(Qt::Key_U);
+    EXPECT_EQ(Form->KeyEdit->text(), "u");
+    EXPECT_TRUE(Form->BinaryBitBtn->isEnabled());
+
+    FocusOn(Form->ParityRadioGroup->Item(0));
+    Press(Qt::Key_U);
+    EXPECT_FALSE(Form->BinaryBitBtn->isEnabled());
+
+    FocusOn(Form->RetryBitBtn);
+    Press(Qt::Key_C);
+    EXPECT_FALSE(Form->isVisible());
+}
+
+TEST_F(KeyboardTest, WholeLessonByKeyboard) {
+    // Convert the starting text from the memo.
+    Press(Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(Form->State().CharCount, 96);
+    EXPECT_EQ(Panel(3), "96");
+
+    // Tab to the key command and make a key.
+    FocusOn(Form->ASCIIInputMemo);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), Form->RandomKeyBitBtn);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Form->State().Key56.size(), 56u);
+
+    // Show the groups.
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), Form->SevenBitGroupsBitBtn);
+    Press(Qt::Key_Space);
+    EXPECT_EQ(Form->KeyEdit->text().size(), 63);
+
+    // Choose even parity with the arrow keys in the parity group.
+    while (Focus() != Form->ParityRadioGroup->Item(0))
+        Press(Qt::Key_Tab);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Form->ParityRadioGroup->ItemIndex(), 1);
+
+    // Back to the parity command, which now follows in tab order.
+    Press(Qt::Key_Backtab);
+    Press(Qt::Key_Backtab);
+    Press(Qt::Key_Backtab);
+    ASSERT_EQ(Focus(), Form->ParityEdit) << Focus()->objectName().toStdString();
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), Form->ParityBitBtn) << Focus()->objectName().toStdString();
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Form->State().Key64.size(), 64u);
+    EXPECT_EQ(Form->ParityEdit->text().size(), 72);
+    EXPECT_NE(Form->CellText(CellGrid::KeyPermutationPanels, 56), "X");
+    for (int g = 0; g < 8; ++g)
+        EXPECT_EQ(std::count(Form->State().Key64.begin() + 8 * g,
+                             Form->State().Key64.begin() + 8 * g + 8, '1') %
+                      2,
+                  0);
+
+    // Reset and close.
+    Press(Qt::Key_W, Qt::AltModifier);
+    EXPECT_EQ(Form->CellText(CellGrid::KeyPermutationPanels, 56), "X");
+    Press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_FALSE(Form->isVisible());
+}
+
+} // namespace
+} // namespace bitlupe::testing

@@ -1,0 +1,203 @@
+#include "core/des_tables.h"
+#include "tests/ui/form_fixture.h"
+#include "ui/des_layout.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace bitlupe::testing {
+namespace {
+
+using StartupTest = FormTest;
+
+TEST_F(StartupTest, WindowOpensWhereDesignedWithFocusInTheInputMemo) {
+    EXPECT_EQ(Form->windowTitle(), "Bitlupe");
+    QTRY_COMPARE_WITH_TIMEOUT(Form->frameGeometry(), QRect(189, 157, 1343, 868), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form->InputMemo, 2000);
+    EXPECT_EQ(Form1, Form.get());
+    EXPECT_EQ(Form->State().CurrentBlock, 1);
+    EXPECT_FALSE(Form->windowIcon().isNull());
+}
+
+TEST_F(StartupTest, StartingTextsAndCaptions) {
+    const QString memo = Form->InputMemo->Text();
+    EXPECT_EQ(memo.size(), 92);
+    EXPECT_TRUE(memo.endsWith("\r\n"));
+    EXPECT_TRUE(memo.startsWith("Verschiebe niemals auf morgen, was sich \r\nauch mühelos"));
+    EXPECT_EQ(Form->InputMemo->EncodedText().Bytes.size(), 92u);
+
+    struct Expected {
+        QWidget* Control;
+        const char* Text;
+    };
+    for (const Expected& e : {
+             Expected{Form->InputEdit, "93"}, Expected{Form->BinaryEdit, "0"},
+             Expected{Form->ASCIIEdit, ""}, Expected{Form->AddittionalEdit, ""},
+             Expected{Form->EightBitGroupsEdit, ""}, Expected{Form->AchtBitGroupEdit, "1"},
+             Expected{Form->CloseBitBtn, "S&chließen"}, Expected{Form->RetryBitBtn, "&Wiederholen"},
+             Expected{Form->BinaryBitBtn, "&Umwandeln in Binärmuster"},
+             Expected{Form->StaticText18, "StaticText18"},
+             Expected{Form->StaticText10, "... an jede 7-Bitgruppe wird ein \"ungerades "
+                                          "Paritätsbit\" angefügt - dies wird aber nicht mit "
+                                          "für den Schlüssel selbst benutzt"},
+         })
+        EXPECT_EQ(e.Control->property("text").toString(), QString::fromUtf8(e.Text))
+            << e.Control->objectName().toStdString();
+
+    EXPECT_EQ(Form->DESStatusBar->property("panelTexts").toStringList(),
+              QStringList({"Arbeitsrichtung", "Encryption", "Anzahl Eingabezeichen:", "",
+                           "Aktuelle 8-Zeichen-Matrix:", "1", "56 Bit Key gewählt:", "NEIN",
+                           ""}));
+    EXPECT_EQ(Form->DirectionRadioGroup->property("itemIndex").toInt(), 0);
+    EXPECT_EQ(Form->ParityRadioGroup->property("itemIndex").toInt(), 0);
+    EXPECT_EQ(Form->CharacterBlockUpDown->property("position").toInt(), 1);
+    EXPECT_EQ(Form->CharacterBlockUpDown->property("minimum").toInt(), 1);
+    EXPECT_EQ(Form->CharacterBlockUpDown->property("maximum").toInt(), 100);
+}
+
+TEST_F(StartupTest, EveryFixedControlHasItsNamePlaceAndEnabledState) {
+    for (const layout::ControlSpec& spec : layout::FixedLayout) {
+        const QString name = QString::fromUtf8(spec.Name.data(), spec.Name.size());
+        auto* control = Form->findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << spec.Name;
+        EXPECT_EQ(control->pos(), QPoint(spec.Left, spec.Top)) << spec.Name;
+        EXPECT_EQ(control->isEnabled(), spec.Enabled) << spec.Name;
+        const QString parent = QString::fromUtf8(spec.Parent.data(), spec.Parent.size());
+        if (parent != "Form1") {
+            EXPECT_EQ(control->parentWidget()->objectName(), parent) << spec.Name;
+        }
+    }
+}
+
+TEST_F(StartupTest, StaticTextsFitBesideTheirNeighbours) {
+    // Captions of the classic layout must not run into the edits beside them.
+    struct Pair {
+        QWidget* Caption;
+        QWidget* Neighbour;
+    };
+    for (const Pair& p : {Pair{Form->StaticText6, Form->InputEdit},
+                          Pair{Form->StaticText12, Form->AddittionalEdit},
+                          Pair{Form->StaticText8, Form->ASCIIEdit},
+                          Pair{Form->StaticText7, Form->BinaryEdit},
+                          Pair{Form->StaticText19, Form->EightBitGroupsEdit},
+                          Pair{Form->StaticText20, Form->EightBitGroupsEdit}})
+        EXPECT_LE(p.Caption->geometry().right(), p.Neighbour->geometry().left())
+            << p.Caption->objectName().toStdString();
+    for (TBitBtn* button : Form->findChildren<TBitBtn*>())
+        EXPECT_LE(button->sizeHint().width(), button->width()) << button->objectName().toStdString();
+}
+
+TEST_F(StartupTest, GridsStartWithTheirPlaceholdersAndNumbers) {
+    for (int n = 1; n <= 64; ++n) {
+        EXPECT_EQ(Form->CellText(CellGrid::BlockBitPanels, n), "X");
+        EXPECT_EQ(Form->CellText(CellGrid::IPBitPanels, n), "X");
+        EXPECT_EQ(Form->CellText(CellGrid::HalvesPanels, n), "X");
+        EXPECT_EQ(Form->CellText(CellGrid::KeyBitEdits, n), std::to_string(n));
+        EXPECT_EQ(Form->KeyNumberLabels[n]->text(), QString::number(n));
+        EXPECT_EQ(Form->BlockBitLabels[n]->text(), QString::number(n));
+        EXPECT_FALSE(Form->KeyBitEdits[n]->isEnabled());
+    }
+    for (int n = 1; n <= 56; ++n)
+        EXPECT_EQ(Form->CellText(CellGrid::KeyPermutationPanels, n), "X");
+    EXPECT_EQ(Form->findChild<QWidget*>("KeyPermutationPanels57"), nullptr);
+    EXPECT_EQ(Form->findChild<QWidget*>("KeyPermutationPanels0"), nullptr);
+    int generated = 0;
+    for (const layout::GridSpec& grid : layout::Grids) {
+        const int count = grid.Sections[grid.SectionCount - 1].LastCell;
+        for (int n = 1; n <= count; ++n) {
+            const QString name = QString::fromUtf8(grid.Name.data(), grid.Name.size()) +
+                                 QString::number(n);
+            auto* cell = Form->findChild<QWidget*>(name);
+            ASSERT_NE(cell, nullptr) << name.toStdString();
+            EXPECT_TRUE(cell->isVisible()) << name.toStdString();
+            ++generated;
+        }
+    }
+    EXPECT_EQ(generated, 624);
+}
+
+TEST_F(StartupTest, LabelNumbersAreTheStandardTables) {
+    for (int n = 1; n <= 64; ++n) {
+        EXPECT_EQ(Form->IPBitLabels[n]->text(), QString::number(InitialPermutation[n - 1])) << n;
+        EXPECT_EQ(Form->HalvesLabels[n]->text(), QString::number(InitialPermutation[n - 1])) << n;
+    }
+    for (int n = 1; n <= 56; ++n)
+        EXPECT_EQ(Form->KeyPermutationLabels[n]->text(), QString::number(PermutedChoice1[n - 1]))
+            << n;
+}
+
+TEST_F(StartupTest, GeneratedCellsStandWhereTheCursorPutsThem) {
+    struct Place {
+        QWidget* Cell;
+        int Left;
+        int Top;
+    };
+    for (const Place& p : {
+             Place{Form->KeyBitEdits[1], 5, 40}, Place{Form->KeyBitEdits[33], 5, 90},
+             Place{Form->KeyBitEdits[64], 5 + 25 * 31, 90}, Place{Form->KeyNumberLabels[2], 35, 20},
+             Place{Form->BlockBitPanels[1], 5, 32}, Place{Form->BlockBitPanels[64], 180, 277},
+             Place{Form->BlockBitLabels[9], 10, 55}, Place{Form->IPBitLabels[1], 10, 22},
+             Place{Form->HalvesPanels[33], 253, 30}, Place{Form->HalvesLabels[33], 260, 15},
+             Place{Form->HalvesPanels[64], 253 + 175, 135},
+             Place{Form->KeyPermutationPanels[28], 80, 145},
+             Place{Form->KeyPermutationPanels[29], 255, 40},
+             Place{Form->KeyPermutationLabels[29], 260, 27},
+             Place{Form->KeyPermutationPanels[53], 355, 145},
+             Place{Form->KeyPermutationPanels[56], 430, 145},
+             Place{Form->KeyPermutationLabels[56], 435, 132},
+         })
+        EXPECT_EQ(p.Cell->pos(), QPoint(p.Left, p.Top)) << p.Cell->objectName().toStdString();
+    EXPECT_EQ(Form->BlockBitPanels[1]->size(), QSize(20, 20));
+    EXPECT_EQ(Form->KeyBitEdits[1]->width(), 20);
+    EXPECT_EQ(Form->KeyPermutationPanels[1]->parentWidget(), Form->KeyReductionGroupBox);
+}
+
+TEST_F(StartupTest, KeyBitCellColoursMarkTheParityPositions) {
+    for (int n = 1; n <= 64; ++n) {
+        const QPalette palette = Form->KeyBitEdits[n]->palette();
+        const QColor text = palette.color(QPalette::Disabled, QPalette::Text);
+        if (n % 8 == 0) {
+            EXPECT_EQ(text, QColor(255, 255, 255)) << n;
+            EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Base), QColor(185, 209, 234)) << n;
+        } else {
+            EXPECT_EQ(text, QColor(0, 128, 0)) << n;
+        }
+    }
+}
+
+TEST_F(StartupTest, SmallerWindowScrollsWithoutMovingControls) {
+    const QPoint before = Form->BinaryBitBtn->mapTo(Form->Panel1, QPoint());
+    Form->resize(600, 400);
+    QApplication::processEvents();
+    auto* scroller = Form->findChild<QScrollArea*>("ClientScroller");
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
+    EXPECT_EQ(Form->BinaryBitBtn->mapTo(Form->Panel1, QPoint()), before);
+    EXPECT_EQ(Form->Panel1->size(), QSize(1321, 825));
+}
+
+TEST_F(StartupTest, StatusBarSpansThePanelWithItsPanelEdges) {
+    EXPECT_EQ(Form->DESStatusBar->geometry(), QRect(1, 805, 1319, 19));
+}
+
+TEST_F(StartupTest, CloseButtonClosesTheWindowWithoutAQuestion) {
+    Click(Form->CloseBitBtn);
+    EXPECT_FALSE(Form->isVisible());
+}
+
+TEST_F(StartupTest, CloseEventIsNeverRefused) {
+    EXPECT_TRUE(Form->close());
+    EXPECT_FALSE(Form->isVisible());
+}
+
+TEST_F(StartupTest, WindowsCanBeMadeOneAfterAnother) {
+    auto second = std::make_unique<TForm1>();
+    EXPECT_EQ(Form1, second.get());
+    EXPECT_NE(&second->State(), &Form->State());
+    second.reset();
+    EXPECT_EQ(Form1, nullptr);
+}
+
+} // namespace
+} // namespace bitlupe::testing

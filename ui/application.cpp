@@ -1,0 +1,61 @@
+#include "ui/application.h"
+
+#include "core/des_state.h"
+#include "ui/des.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <exception>
+#include <memory>
+
+namespace bitlupe {
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv),
+      ApplicationTitle(TitleFromProgramPath(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString())) {
+    setApplicationName(QStringLiteral("bitlupe"));
+    setApplicationDisplayName(ApplicationTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/bitlupe/bitlupe.svg")));
+}
+
+QString TApplication::TitleFromProgramPath(const QString& path) {
+    const QString base = QFileInfo(path).completeBaseName();
+    if (base.isEmpty())
+        return QStringLiteral("Bitlupe");
+    return base.left(1) + base.mid(1).toLower();
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowError(QStringLiteral("Unbekannter Fehler"));
+    }
+    return true;
+}
+
+void TApplication::ShowError(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle, message, QMessageBox::Ok,
+                    activeWindow());
+    box.exec();
+}
+
+int RunBitlupe(int argc, char** argv) {
+    TApplication application(argc, argv);
+    // The state outlives the window: it is released only after the window
+    // and all its controls are gone.
+    auto state = std::make_unique<TDesState>();
+    int exitCode = 0;
+    {
+        TForm1 window(state.get());
+        window.show();
+        exitCode = TApplication::exec();
+    }
+    state.reset();
+    return exitCode;
+}
+
+} // namespace bitlupe

@@ -1,0 +1,641 @@
+#include "ui/des.h"
+
+#include "core/block_views.h"
+#include "ui/des_layout.h"
+#include "ui/widgets/windows1252.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <map>
+#include <type_traits>
+
+// Resources of a static library are registered by hand, outside any namespace.
+static void InitBitlupeResources() { Q_INIT_RESOURCE(bitlupe); }
+
+namespace bitlupe {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+using namespace layout;
+
+constexpr QSize DesignedOuterSize{1343, 868};
+constexpr QPoint DesignedPosition{189, 157};
+
+const QString EncryptKeyCaption = QStringLiteral("zufälligen 56 Bit Key generieren");
+const QString DecryptKeyCaption = QStringLiteral("56 Bit Key eintragen");
+const QString ShowGroupsCaption = QStringLiteral("Sieben-Bit-Gruppen anzeigen?");
+const QString ShowPlainCaption = QStringLiteral("Blocktext schalten");
+const QString WarningCaption = QStringLiteral("Achtung");
+
+QColor ColorOf(ColorId id) {
+    const QPalette system = QApplication::palette();
+    switch (id) {
+    case ColorId::Default:
+        return {};
+    case ColorId::BtnFace:
+        return system.color(QPalette::Button);
+    case ColorId::Window:
+        return system.color(QPalette::Base);
+    case ColorId::WindowText:
+        return system.color(QPalette::Text);
+    case ColorId::BtnText:
+        return system.color(QPalette::ButtonText);
+    case ColorId::GradientActiveCaption:
+        // No desktop setting for it exists here; this is the common default.
+        return {185, 209, 234};
+    case ColorId::Highlight:
+        return system.color(QPalette::Highlight);
+    case ColorId::Navy:
+        return {0, 0, 128};
+    case ColorId::Yellow:
+        return {255, 255, 0};
+    case ColorId::Fuchsia:
+        return {255, 0, 255};
+    case ColorId::MoneyGreen:
+        return {192, 220, 192};
+    case ColorId::Maroon:
+        return {128, 0, 0};
+    case ColorId::Green:
+        return {0, 128, 0};
+    case ColorId::Red:
+        return {255, 0, 0};
+    case ColorId::White:
+        return {255, 255, 255};
+    case ColorId::Black:
+        return {0, 0, 0};
+    }
+    return {};
+}
+
+QFont MakeWindowFont() {
+    // A metric twin of Arial, drawn 3 % tighter so that the captions laid out
+    // for the classic 8 pt bitmap sans keep within their controls.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(8);
+    font.setLetterSpacing(QFont::PercentageSpacing, 97);
+    return font;
+}
+
+QFont CourierFont(int pointSize) {
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setPointSize(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+QFont FontOf(FontId id) {
+    switch (id) {
+    case FontId::WindowFont:
+    case FontId::Sans8:
+    case FontId::StatusBar:
+        return MakeWindowFont();
+    case FontId::Serif8Bold:
+    case FontId::Serif14Bold: {
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPointSize(id == FontId::Serif8Bold ? 8 : 14);
+        font.setBold(true);
+        font.setItalic(true);
+        return font;
+    }
+    case FontId::Courier12:
+        return CourierFont(12);
+    case FontId::Courier10:
+        return CourierFont(10);
+    }
+    return MakeWindowFont();
+}
+
+// Colours a control: text in the roles that its kind paints text with, the
+// background in the roles that it fills.
+void ApplyColors(QWidget* widget, ColorId text, ColorId background) {
+    if (text == ColorId::Default && background == ColorId::Default)
+        return;
+    QPalette palette = widget->palette();
+    if (text != ColorId::Default)
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            for (auto group : {QPalette::Active, QPalette::Inactive})
+                palette.setColor(group, role, ColorOf(text));
+    if (background != ColorId::Default) {
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(role, ColorOf(background));
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+QString Number(long long value) { return QString::number(value); }
+
+QString GridCellName(std::string_view grid, int cell) {
+    return QString::fromUtf8(grid.data(), static_cast<qsizetype>(grid.size())) + Number(cell);
+}
+
+template <typename Control> Control* CreateControl(const ControlSpec& spec, QWidget* parent) {
+    Control* control = nullptr;
+    if constexpr (std::is_same_v<Control, TBitBtn>)
+        control = new TBitBtn(spec.Kind, parent);
+    else
+        control = new Control(parent);
+    control->setObjectName(QString::fromUtf8(spec.Name.data(), spec.Name.size()));
+    control->setFont(FontOf(spec.Font));
+    ApplyColors(control, spec.TextColor, spec.Background);
+
+    const QString caption = QString::fromUtf8(spec.Caption.data(), spec.Caption.size());
+    if constexpr (std::is_same_v<Control, TRadioGroup>) {
+        QStringList parts = caption.split(QLatin1Char('|'));
+        control->setTitle(parts.takeFirst());
+        control->SetItems(parts);
+        control->SetItemIndex(0);
+    } else if constexpr (std::is_same_v<Control, TUpDown>) {
+        control->SetMin(1);
+        control->SetMax(100);
+        control->SetPosition(1);
+    } else if constexpr (std::is_same_v<Control, TStatusBar>) {
+        std::vector<int> widths;
+        QStringList texts;
+        for (const StatusPanelSpec& panel : StatusPanels) {
+            widths.push_back(panel.Width);
+            texts.push_back(QString::fromUtf8(panel.Text.data(), panel.Text.size()));
+        }
+        control->SetPanels(widths, texts);
+    } else {
+        control->SetText(caption);
+    }
+    // Static texts size themselves to their captions; only their corner is fixed.
+    if constexpr (std::is_same_v<Control, TStaticText>)
+        control->move(spec.Left, spec.Top);
+    else
+        control->setGeometry(spec.Left, spec.Top, spec.Width, spec.Height);
+    control->setEnabled(spec.Enabled);
+    return control;
+}
+
+// The label numbers of the IP grid: each row counts down by 8, and a value at
+// or below 0 is replaced by the start of the next row.
+int NextIpLabel(int v) {
+    v -= 8;
+    if (v > 0)
+        return v;
+    static constexpr std::pair<int, int> NextRowStart[] = {{-6, 60}, {-4, 62}, {-2, 64}, {0, 57},
+                                                           {-7, 59}, {-5, 61}, {-3, 63}};
+    for (const auto& [end, start] : NextRowStart)
+        if (v == end)
+            return start;
+    return v;
+}
+
+} // namespace
+
+TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
+    : OwnState(state ? nullptr : std::make_unique<TDesState>()),
+      DesState(state ? state : OwnState.get()),
+      Random(random ? std::move(random) : std::make_unique<ClockRandomGenerator>()) {
+    Form1 = this;
+    InitBitlupeResources();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Bitlupe"));
+    setWindowIcon(QIcon(QStringLiteral(":/bitlupe/bitlupe.svg")));
+    setFont(MakeWindowFont());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ColorOf(ColorId::BtnFace));
+    setPalette(palette);
+
+    // The controls keep their designed places; a smaller window scrolls.
+    ClientScroller = new QScrollArea(this);
+    ClientScroller->setObjectName(QStringLiteral("ClientScroller"));
+    ClientScroller->setFrameShape(QFrame::NoFrame);
+    ClientScroller->setFocusPolicy(Qt::NoFocus);
+    ClientScroller->setWidgetResizable(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ClientScroller);
+    ClientArea = new QWidget;
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+
+    BuildFixedLayout();
+    ClientArea->resize(Panel1->geometry().bottomRight().x() + 1,
+                       Panel1->geometry().bottomRight().y() + 1);
+    ClientScroller->setWidget(ClientArea);
+    FormCreate(this);
+    BuildTabOrder();
+
+    move(DesignedPosition);
+    resize(DesignedOuterSize);
+    InputMemo->setFocus();
+    qApp->installEventFilter(this);
+}
+
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::BuildFixedLayout() {
+    std::map<std::string_view, QWidget*> byName{{"Form1", ClientArea}};
+    for (const ControlSpec& spec : FixedLayout) {
+        QWidget* parent = byName.at(spec.Parent);
+        std::visit(
+            [&](auto member) {
+                using Control = std::remove_pointer_t<
+                    std::remove_reference_t<decltype(this->*member)>>;
+                Control* control = CreateControl<Control>(spec, parent);
+                this->*member = control;
+                byName[spec.Name] = control;
+                if (spec.Event == nullptr)
+                    return;
+                const ClickHandler handler = spec.Event;
+                if constexpr (std::is_same_v<Control, TBitBtn>)
+                    connect(control, &TBitBtn::clicked, this,
+                            [this, handler, control] { (this->*handler)(control); });
+                else if constexpr (std::is_same_v<Control, TRadioGroup>)
+                    connect(control, &TRadioGroup::Click, this,
+                            [this, handler, control] { (this->*handler)(control); });
+            },
+            spec.Member);
+    }
+    connect(CharacterBlockUpDown, &TUpDown::Click, this, [this](TUDBtnType button) {
+        CharacterBlockUpDownClick(CharacterBlockUpDown, button);
+    });
+}
+
+void TForm1::FormCreate(QObject*) {
+    Random->SeedFromClock();
+    DesState->CurrentBlock = 1;
+    BuildGrids();
+}
+
+void TForm1::BuildGrids() {
+    for (const GridSpec& grid : Grids) {
+        TGroupBox* parent = this->*grid.Parent;
+        std::visit(
+            [&](auto member) {
+                auto& cells = this->*member;
+                using Control = std::remove_pointer_t<std::remove_reference_t<decltype(cells[1])>>;
+                int ipLabel = 58;
+                for (int s = 0; s < grid.SectionCount; ++s) {
+                    const GridSection& section = grid.Sections[s];
+                    const int lastRow = (section.LastCell - section.FirstCell) / grid.RowLength;
+                    int left = section.Left;
+                    int top = section.Top;
+                    for (int n = section.FirstCell; n <= section.LastCell; ++n) {
+                        const int inSection = n - section.FirstCell;
+                        const int row = inSection / grid.RowLength;
+                        const int column = inSection % grid.RowLength;
+                        if (column == 0 && inSection > 0) {
+                            top += grid.RowStep;
+                            left = row == lastRow ? section.LastRowLeft : section.Left;
+                        }
+                        auto* control = new Control(parent);
+                        cells[n] = control;
+                        control->setObjectName(GridCellName(grid.Name, n));
+                        control->resize(grid.Width, grid.Height > 0 ? grid.Height
+                                                                    : control->height());
+                        control->move(left, top);
+                        const bool parityCell = grid.ParityBackground != ColorId::Default &&
+                                                n % 8 == 0;
+                        const ColorId background =
+                            parityCell ? grid.ParityBackground : grid.Background;
+                        const ColorId text = parityCell ? grid.ParityTextColor : grid.TextColor;
+                        if constexpr (std::is_same_v<Control, TEdit>)
+                            control->SetKeepColoursWhenDisabled(true);
+                        ApplyColors(control, text, background);
+                        control->setEnabled(grid.Enabled);
+                        QFont font = CourierFont(grid.PointSize);
+                        control->setFont(font);
+                        if constexpr (std::is_same_v<Control, TEdit>)
+                            control->AdjustHeightToFont();
+
+                        QString label;
+                        switch (grid.Text) {
+                        case CellTextRule::CellNumber:
+                            label = Number(n);
+                            break;
+                        case CellTextRule::Placeholder:
+                            label = QStringLiteral("X");
+                            break;
+                        case CellTextRule::IpRunning:
+                            label = Number(ipLabel);
+                            ipLabel = NextIpLabel(ipLabel);
+                            break;
+                        case CellTextRule::RowStarts:
+                            label = Number(section.RowStarts[row] - 8 * column);
+                            break;
+                        }
+                        control->SetText(label);
+                        control->setVisible(true);
+                        left += 25;
+                    }
+                }
+            },
+            grid.Member);
+    }
+}
+
+void TForm1::BuildTabOrder() {
+    // Qt chains focus in creation order over the whole window; the lesson's
+    // order is each container's controls in turn, depth first.
+    std::vector<QWidget*> chain;
+    std::vector<TBitBtn*> buttons;
+    const std::function<void(QWidget*)> walk = [&](QWidget* parent) {
+        for (QObject* child : parent->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget == nullptr)
+                continue;
+            if (auto* button = qobject_cast<TBitBtn*>(widget))
+                buttons.push_back(button);
+            if (qobject_cast<TMemo*>(widget) || qobject_cast<TEdit*>(widget) ||
+                qobject_cast<TBitBtn*>(widget) || qobject_cast<TRadioGroup*>(widget))
+                chain.push_back(widget);
+            if (!qobject_cast<TRadioGroup*>(widget) && !qobject_cast<TMemo*>(widget))
+                walk(widget);
+        }
+    };
+    walk(Panel1);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    DepthFirstButtons = std::move(buttons);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (PlacedOnScreen)
+        return;
+    PlacedOnScreen = true;
+    // The frame is known only once the window manager has framed the window;
+    // the designed size is the outer one.
+    QTimer::singleShot(0, this, [this] {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        resize(DesignedOuterSize - frame);
+        move(DesignedPosition);
+    });
+}
+
+void TForm1::SetCellText(CellGrid grid, int cell, std::string_view text) {
+    const QString value = FromWindows1252(text);
+    switch (grid) {
+    case CellGrid::KeyBitEdits:
+        KeyBitEdits[cell]->setText(value);
+        break;
+    case CellGrid::BlockBitPanels:
+        BlockBitPanels[cell]->SetText(value);
+        break;
+    case CellGrid::IPBitPanels:
+        IPBitPanels[cell]->SetText(value);
+        break;
+    case CellGrid::HalvesPanels:
+        HalvesPanels[cell]->SetText(value);
+        break;
+    case CellGrid::KeyPermutationPanels:
+        KeyPermutationPanels[cell]->SetText(value);
+        break;
+    }
+}
+
+std::string TForm1::CellText(CellGrid grid, int cell) const {
+    QString value;
+    switch (grid) {
+    case CellGrid::KeyBitEdits:
+        value = KeyBitEdits[cell]->text();
+        break;
+    case CellGrid::BlockBitPanels:
+        value = BlockBitPanels[cell]->Text();
+        break;
+    case CellGrid::IPBitPanels:
+        value = IPBitPanels[cell]->Text();
+        break;
+    case CellGrid::HalvesPanels:
+        value = HalvesPanels[cell]->Text();
+        break;
+    case CellGrid::KeyPermutationPanels:
+        value = KeyPermutationPanels[cell]->Text();
+        break;
+    }
+    return ToWindows1252(value).Bytes;
+}
+
+// ---- Keyboard -------------------------------------------------------------
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+        auto* target = static_cast<QWidget*>(watched);
+        if (target->window() == this && HandleKey(target, *static_cast<QKeyEvent*>(event)))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+TBitBtn* TForm1::AcceleratorButton(QChar letter) const {
+    for (TBitBtn* button : DepthFirstButtons)
+        if (button->isEnabled() && button->AcceleratorLetter() == letter.toLower())
+            return button;
+    return nullptr;
+}
+
+TBitBtn* TForm1::FirstEnabledDefaultButton() const {
+    for (TBitBtn* button : DepthFirstButtons)
+        if (button->IsDefaultKind() && button->isEnabled())
+            return button;
+    return nullptr;
+}
+
+bool TForm1::HandleKey(QWidget* target, const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers =
+        key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool inMemo = qobject_cast<TMemo*>(target) != nullptr;
+    auto* onButton = qobject_cast<TBitBtn*>(target);
+    const bool onRadioItem = qobject_cast<TRadioGroup*>(target->parentWidget()) != nullptr;
+
+    const auto clickIfAny = [](TBitBtn* button) {
+        if (button != nullptr)
+            button->click();
+        return true;
+    };
+
+    if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == 0) {
+        if (inMemo)
+            return false;
+        if (onButton != nullptr)
+            return clickIfAny(onButton);
+        return clickIfAny(FirstEnabledDefaultButton());
+    }
+    if (key.key() == Qt::Key_Escape && modifiers == 0) {
+        if (inMemo)
+            return true;
+        return clickIfAny(DeleteBitBtn->isEnabled() ? DeleteBitBtn : nullptr);
+    }
+    if (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) {
+        const QChar letter = QChar(key.key()).toLower();
+        const bool withAlt = (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier);
+        const bool alone = modifiers == 0 && (onButton != nullptr || onRadioItem);
+        if (withAlt || alone) {
+            if (TBitBtn* button = AcceleratorButton(letter))
+                return clickIfAny(button);
+            return withAlt;
+        }
+    }
+    return false;
+}
+
+// ---- Commands -------------------------------------------------------------
+
+ParityKind TForm1::ChosenParityKind() const {
+    return ParityRadioGroup->ItemIndex() == 0 ? ParityKind::Odd : ParityKind::Even;
+}
+
+void TForm1::BinaryBitBtnClick(QObject*) {
+    // Text that the record cannot hold is refused before anything changes, so
+    // the user keeps the text and can shorten or correct it.
+    const TEncodeResult input = InputMemo->EncodedText();
+    if (!input.Ok) {
+        QMessageBox box(QMessageBox::NoIcon, WarningCaption,
+                        QStringLiteral("Das Zeichen „%1“ an Stelle %2 der Eingabeseite hat keinen "
+                                       "Windows-1252-Code und kann nicht umgewandelt werden.")
+                            .arg(input.FirstBadCharacter)
+                            .arg(input.FirstBadIndex),
+                        QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    if (input.Bytes.size() > MaxCharCount) {
+        QMessageBox box(QMessageBox::NoIcon, WarningCaption,
+                        QStringLiteral("Die Eingabeseite hat %1 Zeichen, es können aber höchstens "
+                                       "%2 Zeichen umgewandelt werden (ein Zeilenumbruch zählt "
+                                       "als zwei Zeichen).")
+                            .arg(input.Bytes.size())
+                            .arg(MaxCharCount),
+                        QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+
+    CharacterBlockUpDown->setEnabled(true);
+    DirectionRadioGroup->setEnabled(false);
+    AchtBitGroupEdit->setText(QStringLiteral("1"));
+    DeleteBitBtn->setEnabled(false);
+    BinaryBitBtn->setEnabled(false);
+
+    const TConversionResult result = ConvertInput(*DesState, input.Bytes, *Random);
+    if (result.InputEmpty) {
+        QMessageBox box(QMessageBox::NoIcon, WarningCaption,
+                        QStringLiteral("Die Eingabeseite darf nicht leer sein!"),
+                        QMessageBox::Ok, this);
+        box.exec();
+    } else {
+        // Each memo is set once: emptying it first would lay out the old text
+        // for nothing.
+        const QString added = FromWindows1252(result.AddedChars);
+        InputMemo->AppendText(added);
+        AddittionalEdit->setText(added);
+        CharacterBlockUpDown->SetMax(static_cast<std::int16_t>(result.BlockCount));
+        InputEdit->setText(Number(DesState->CharCount));
+        ASCIIInputMemo->SetText(QString::fromLatin1(result.CodeLine));
+        BinaryInputMemo->SetText(QString::fromLatin1(result.BitPatternLine));
+    }
+
+    BinaryEdit->setText(Number(result.BitCount));
+    EightBitGroupsEdit->setText(QString::fromStdString(result.BlockCountText));
+    ASCIIEdit->setText(Number(result.CodeDigitCount));
+    DESStatusBar->SetPanelText(3, Number(DesState->CharCount));
+    SelectBlock(*DesState, 1, *this);
+}
+
+void TForm1::CharacterBlockUpDownClick(QObject*, TUDBtnType) {
+    const int block = CharacterBlockUpDown->Position();
+    AchtBitGroupEdit->setText(Number(block));
+    SelectBlock(*DesState, block, *this);
+    DESStatusBar->SetPanelText(5, Number(block));
+}
+
+void TForm1::DirectionRadioGroupClick(QObject*) {
+    InputEdit->clear();
+    const bool encrypt = DirectionRadioGroup->ItemIndex() == 0;
+    if (encrypt) {
+        InputMemo->setEnabled(true);
+        BinaryInputMemo->Clear();
+        CurrentCipherBitBtn->setEnabled(false);
+        BinaryBitBtn->setEnabled(true);
+        EncryptBitBtn->setEnabled(true);
+        DecryptBitBtn->setEnabled(false);
+        DESStatusBar->SetPanelText(1, QStringLiteral("Encryption"));
+        RandomKeyBitBtn->setText(EncryptKeyCaption);
+    } else {
+        InputMemo->Clear();
+        InputMemo->setEnabled(false);
+        BinaryInputMemo->Clear();
+        CurrentCipherBitBtn->setEnabled(true);
+        BinaryBitBtn->setEnabled(false);
+        DecryptBitBtn->setEnabled(true);
+        EncryptBitBtn->setEnabled(false);
+        DESStatusBar->SetPanelText(1, QStringLiteral("Decryption"));
+        RandomKeyBitBtn->setText(DecryptKeyCaption);
+    }
+}
+
+void TForm1::DeleteBitBtnClick(QObject*) {
+    InputMemo->Clear();
+    BinaryInputMemo->Clear();
+}
+
+void TForm1::RandomKeyBitBtnClick(QObject*) {
+    DESStatusBar->SetPanelText(7, QStringLiteral("JA"));
+    ParityBitBtn->setEnabled(true);
+    SevenBitGroupsBitBtn->setText(ShowGroupsCaption);
+    if (RandomKeyBitBtn->text() == EncryptKeyCaption) {
+        GenerateKey(*DesState, *Random);
+        KeyEdit->setText(QString::fromStdString(DesState->Key56));
+    }
+}
+
+void TForm1::SevenBitGroupsBitBtnClick(QObject*) {
+    if (SevenBitGroupsBitBtn->text() == ShowGroupsCaption) {
+        SevenBitGroupsBitBtn->setText(ShowPlainCaption);
+        KeyEdit->setText(QString::fromStdString(SevenBitGroupText(DesState->Key56)));
+    } else {
+        SevenBitGroupsBitBtn->setText(ShowGroupsCaption);
+        KeyEdit->setText(QString::fromStdString(DesState->Key56));
+    }
+}
+
+void TForm1::ParityBitBtnClick(QObject*) {
+    KeyPermutationBitBtn->setEnabled(true);
+    ParityBitBtn->setEnabled(false);
+    RandomKeyBitBtn->setEnabled(false);
+    const std::string line = AddParityBits(*DesState, ChosenParityKind());
+    ParityEdit->setText(QString::fromStdString(line));
+    ShowKeyBits(*DesState, *this);
+    ShowKeyPermutation(*DesState, *this);
+}
+
+void TForm1::RetryBitBtnClick(QObject*) {
+    DESStatusBar->SetPanelText(7, QStringLiteral("NEIN"));
+    DirectionRadioGroup->setEnabled(true);
+    CharacterBlockUpDown->setEnabled(false);
+    CharacterBlockUpDown->SetPosition(1);
+    AchtBitGroupEdit->setText(QStringLiteral("1"));
+    InputMemo->Clear();
+    InputEdit->clear();
+    BinaryEdit->clear();
+    ASCIIInputMemo->Clear();
+    AddittionalEdit->clear();
+    ASCIIEdit->clear();
+    CurrentCipherBitBtn->setEnabled(DirectionRadioGroup->ItemIndex() == 1);
+    KeyPermutationBitBtn->setEnabled(false);
+    BinaryBitBtn->setEnabled(true);
+    EightBitGroupsEdit->clear();
+    BinaryInputMemo->Clear();
+    ShowStartingTexts(*this);
+    ParityEdit->clear();
+    KeyEdit->clear();
+    RandomKeyBitBtn->setEnabled(true);
+    DESStatusBar->SetPanelText(5, QString());
+}
+
+} // namespace bitlupe

@@ -1,0 +1,230 @@
+#pragma once
+
+#include "ui/des.h"
+
+#include <array>
+#include <string_view>
+#include <variant>
+
+namespace bitlupe::layout {
+
+enum class FontId {
+    WindowFont,   // the window font, a sans of 8 pt
+    Sans8,        // the same face set explicitly, for the red and green captions
+    Serif8Bold,   // "Times New Roman", 8 pt, bold italic
+    Serif14Bold,  // "Times New Roman", 14 pt, bold italic
+    Courier12,    // "Courier New", 12 pt, bold
+    Courier10,    // "Courier New", 10 pt, bold
+    StatusBar,    // the system's status bar font
+};
+
+enum class ColorId {
+    Default,
+    BtnFace,
+    Window,
+    WindowText,
+    BtnText,
+    GradientActiveCaption,
+    Navy,
+    Yellow,
+    Fuchsia,
+    MoneyGreen,
+    Maroon,
+    Green,
+    Red,
+    White,
+    Black,
+    Highlight,
+};
+
+// The class of a control is the type of the member that holds it.
+using ControlMember =
+    std::variant<TPanel* TForm1::*, TStaticText* TForm1::*, TGroupBox* TForm1::*,
+                 TMemo* TForm1::*, TBitBtn* TForm1::*, TEdit* TForm1::*,
+                 TRadioGroup* TForm1::*, TUpDown* TForm1::*, TStatusBar* TForm1::*>;
+
+using ClickHandler = void (TForm1::*)(QObject*);
+
+struct ControlSpec {
+    std::string_view Name;
+    ControlMember Member;
+    std::string_view Parent; // "Form1" for the window itself
+    int Left;
+    int Top;
+    int Width;
+    int Height;
+    std::string_view Caption; // UTF-8; radio group items follow the caption after '|'
+    FontId Font;
+    ColorId TextColor;
+    ColorId Background;
+    bool Enabled;
+    TBitBtnKind Kind;
+    ClickHandler Event;
+};
+
+using enum FontId;
+using enum ColorId;
+using enum TBitBtnKind;
+
+constexpr std::string_view InputMemoText = "Verschiebe niemals auf morgen, was sich \r\n"
+                                           "auch mühelos auf übermorgen verschieben \r\n"
+                                           "lässt.\r\n";
+
+constexpr std::string_view StaticText10Caption =
+    "... an jede 7-Bitgruppe wird ein \"ungerades Paritätsbit\" angefügt - dies wird aber "
+    "nicht mit für den Schlüssel selbst benutzt";
+
+// clang-format off
+constexpr std::array FixedLayout = std::to_array<ControlSpec>({
+    {"Panel1", &TForm1::Panel1, "Form1", 0, 0, 1321, 825, "", WindowFont, Default, BtnFace, true, bkOK, nullptr},
+    {"StaticText1", &TForm1::StaticText1, "Panel1", 712, 8, 56, 17, "Begonnen:", WindowFont, Default, Default, true, bkOK, nullptr},
+    {"StaticText2", &TForm1::StaticText2, "Panel1", 1136, 8, 109, 17, "Aktueller Arbeitsstand:", WindowFont, Default, Default, true, bkOK, nullptr},
+    {"StaticText3", &TForm1::StaticText3, "Panel1", 776, 8, 52, 18, "27.2.2020", Serif8Bold, Green, Default, true, bkOK, nullptr},
+    {"StaticText4", &TForm1::StaticText4, "Panel1", 1256, 8, 52, 18, "27.3.2020", Serif8Bold, Red, Default, true, bkOK, nullptr},
+    {"StaticText5", &TForm1::StaticText5, "Panel1", 8, 8, 214, 26, "Data Encryption Standard", Serif14Bold, Maroon, Default, true, bkOK, nullptr},
+    {"InputBox", &TForm1::InputBox, "Panel1", 8, 32, 825, 769, "Eingabeseite", WindowFont, Default, Default, true, bkOK, nullptr},
+    {"DESStatusBar", &TForm1::DESStatusBar, "Panel1", 1, 805, 1319, 19, "", StatusBar, BtnText, Default, true, bkOK, nullptr},
+    {"OutputBox", &TForm1::OutputBox, "Panel1", 840, 32, 473, 769, "Ausgabeseite", WindowFont, Default, Default, true, bkOK, nullptr},
+
+    {"InputMemo", &TForm1::InputMemo, "InputBox", 8, 24, 457, 113, InputMemoText, Courier12, Yellow, Navy, true, bkOK, nullptr},
+    {"BinaryBitBtn", &TForm1::BinaryBitBtn, "InputBox", 8, 360, 193, 25, "&Umwandeln in Binärmuster", WindowFont, Default, Default, true, bkHelp, &TForm1::BinaryBitBtnClick},
+    {"DeleteBitBtn", &TForm1::DeleteBitBtn, "InputBox", 8, 328, 193, 25, "Eingabetext löschen", WindowFont, Default, Default, true, bkCancel, &TForm1::DeleteBitBtnClick},
+    {"BinaryInputMemo", &TForm1::BinaryInputMemo, "InputBox", 8, 184, 745, 97, "", Courier12, Fuchsia, GradientActiveCaption, true, bkOK, nullptr},
+    {"CloseBitBtn", &TForm1::CloseBitBtn, "InputBox", 8, 424, 193, 25, "", WindowFont, Default, Default, true, bkClose, nullptr},
+    {"ASCIIInputMemo", &TForm1::ASCIIInputMemo, "InputBox", 472, 24, 345, 113, "", Courier12, Maroon, MoneyGreen, true, bkOK, nullptr},
+    {"StaticText6", &TForm1::StaticText6, "InputBox", 16, 144, 136, 17, "Anzahl der Eingabezeichen:", WindowFont, Default, Default, true, bkOK, nullptr},
+    {"InputEdit", &TForm1::InputEdit, "InputBox", 152, 144, 49, 26, "93", Courier12, WindowText, Window, false, bkOK, nullptr},
+    {"DirectionRadioGroup", &TForm1::DirectionRadioGroup, "InputBox", 408, 288, 201, 161, "Arbeitsrichtung|Encrypt|Decrypt", WindowFont, Default, Default, true, bkOK, &TForm1::DirectionRadioGroupClick},
+    {"StaticText7", &TForm1::StaticText7, "InputBox", 8, 296, 115, 17, "Anzahl der Eingabebits:", WindowFont, Default, Default, true, bkOK, nullptr},
+    {"ASCIIEdit", &TForm1::ASCIIEdit, "InputBox", 616, 144, 57, 26, "", Courier12, WindowText, Window, false, bkOK, nullptr},
+    {"EncryptBitBtn", &TForm1::EncryptBitBtn, "InputBox", 208, 392, 193, 25, "Encrypt", WindowFont, Default, Default, false, bkOK, nullptr},
+    {"StaticText8", &TForm1::StaticText8, "InputBox", 464, 144, 150, 17, "Anzahl der ASCII-Code-Stellen:", WindowFont, Default, Default, true, bkOK, nullptr},
+    {"BinaryEdit", &TForm1::BinaryEdit, "InputBox", 128, 296, 65, 26, "0", Courier12, WindowText, Window, false, bkOK, nullptr},
+    {"KeyBox", &TForm1::KeyBox, "InputBox", 8, 456, 809, 305, "Key-Bereitstellung", WindowFont, Default, Default, true, bkOK, nullptr},
+    {"DecryptBitBtn", &TForm1::DecryptBitBtn, "InputBox", 208, 424, 193, 25, "Decryption", WindowFont, Default, Default, false, bkOK, nullptr},
+    {"RetryBitBtn", &TForm1::RetryBitBtn, "InputBox", 8, 392, 193, 25, "", WindowFont, Default, Default, true, bkRetry, &TForm1::RetryBitBtnClick},
+    {"AddittionalEdit", &TForm1::AddittionalEdit, "InputBox", 368, 144, 89, 26, "", Courier12, WindowText, Window, false, bkOK, nullptr},
+    {"StaticText12", &TForm1::StaticText12, "InputBox", 208, 144, 155, 17, "... eventuell angefügte Zeichen:", WindowFont, Default, Default, true, bkOK, nullptr},
+    {"ParityRadioGroup", &TForm1::ParityRadioGroup, "InputBox", 624, 288, 193, 161, "Parity Bit Type|ungerade Parität|gerade Parität", WindowFont, Default, Default, true, bkOK, nullptr},
+    {"BitBtn", &TForm1::BitBtn, "InputBox", 208, 360, 193, 25, "&S-Boxen zuschalten", WindowFont, Default, Default, false, bkHelp, nullptr},
+    {"ExpansionspermutatonBitBtn", &TForm1::ExpansionspermutatonBitBtn, "InputBox", 208, 328, 193, 25, "Expansionspermutaton", WindowFont, Default, Default, false, bkYes, nullptr},
+    {"CurrentCipherBitBtn", &TForm1::CurrentCipherBitBtn, "InputBox", 208, 296, 193, 25, "Ciphertext gültig", WindowFont, Default, Default, false, bkOK, nullptr},
+    {"StaticText19", &TForm1::StaticText19, "InputBox", 688, 144, 36, 17, "Anzahl", WindowFont, Default, Default, true, bkOK, nullptr},
+    {"StaticText20", &TForm1::StaticText20, "InputBox", 688, 160, 69, 17, "8 Bit-Gruppen", WindowFont, Default, Default, true, bkOK, nullptr},
+    {"EightBitGroupsEdit", &TForm1::EightBitGroupsEdit, "InputBox", 776, 144, 33, 24, "", Courier10, WindowText, Window, false, bkOK, nullptr},
+
+    {"RandomKeyBitBtn", &TForm1::RandomKeyBitBtn, "KeyBox", 8, 128, 193, 25, "zufälligen 56 Bit Key generieren", WindowFont, Default, Default, true, bkYes, &TForm1::RandomKeyBitBtnClick},
+    {"KeyEdit", &TForm1::KeyEdit, "KeyBox", 8, 192, 649, 26, "", Courier12, WindowText, Window, true, bkOK, nullptr},
+    {"SevenBitGroupsBitBtn", &TForm1::SevenBitGroupsBitBtn, "KeyBox", 208, 128, 193, 25, "Sieben-Bit-Gruppen anzeigen?", WindowFont, Default, Default, true, bkIgnore, &TForm1::SevenBitGroupsBitBtnClick},
+    {"ParityEdit", &TForm1::ParityEdit, "KeyBox", 8, 256, 721, 26, "", Courier12, WindowText, Window, true, bkOK, nullptr},
+    {"ParityBitBtn", &TForm1::ParityBitBtn, "KeyBox", 408, 128, 193, 25, "Generierung Parity-Bit", WindowFont, Default, Default, false, bkOK, &TForm1::ParityBitBtnClick},
+    {"StaticText9", &TForm1::StaticText9, "KeyBox", 8, 168, 367, 17, "Key aus 8 mal Sieben-Bitgruppen - das macht die 56 Bit des Schlüssels aus!!!", WindowFont, Default, Default, true, bkOK, nullptr},
+    {"StaticText10", &TForm1::StaticText10, "KeyBox", 8, 224, 572, 17, StaticText10Caption, WindowFont, Default, Default, true, bkOK, nullptr},
+    {"KeyPermutationBitBtn", &TForm1::KeyPermutationBitBtn, "KeyBox", 608, 128, 193, 25, "... weiter mit den S-Boxen", WindowFont, Default, Default, false, bkHelp, nullptr},
+    {"StaticText18", &TForm1::StaticText18, "KeyBox", 736, 200, 64, 17, "StaticText18", WindowFont, Default, Default, true, bkOK, nullptr},
+
+    {"OriginalBitBox", &TForm1::OriginalBitBox, "OutputBox", 8, 24, 217, 361, "Original-Bit-Box für jeweils acht Zeichen", WindowFont, Default, Default, true, bkOK, nullptr},
+    {"IPBitBox", &TForm1::IPBitBox, "OutputBox", 256, 24, 209, 361, "Eingangspermutation Initial Permutation ", WindowFont, Default, Default, true, bkOK, nullptr},
+    {"TwoCollumnsGroupBox", &TForm1::TwoCollumnsGroupBox, "OutputBox", 8, 392, 457, 185, "zwei  Zweiunddreißig Bit-Gruppen", WindowFont, Default, Default, true, bkOK, nullptr},
+    {"KeyReductionGroupBox", &TForm1::KeyReductionGroupBox, "OutputBox", 8, 584, 457, 177, "Schlüsselpermutation und -reduzierung", WindowFont, Default, Default, true, bkOK, nullptr},
+
+    {"StaticText11", &TForm1::StaticText11, "OriginalBitBox", 64, 320, 109, 17, "Nummer des aktuellen", WindowFont, Default, Default, true, bkOK, nullptr},
+    {"AchtBitGroupEdit", &TForm1::AchtBitGroupEdit, "OriginalBitBox", 32, 320, 25, 21, "1", WindowFont, WindowText, Window, false, bkOK, nullptr},
+    {"CharacterBlockUpDown", &TForm1::CharacterBlockUpDown, "OriginalBitBox", 16, 320, 17, 25, "", WindowFont, Default, Default, false, bkOK, nullptr},
+    {"StaticText13", &TForm1::StaticText13, "OriginalBitBox", 64, 336, 90, 17, "8-Zeichen-Bitfolge", WindowFont, Default, Default, true, bkOK, nullptr},
+    {"StaticText14", &TForm1::StaticText14, "TwoCollumnsGroupBox", 8, 160, 145, 17, "... linkes 32-Bit Feld nach MIP", Sans8, Red, Default, true, bkOK, nullptr},
+    {"StaticText15", &TForm1::StaticText15, "TwoCollumnsGroupBox", 256, 160, 153, 17, "... rechtes 32-Bit Feld nach MIP", Sans8, Red, Default, true, bkOK, nullptr},
+    {"StaticText16", &TForm1::StaticText16, "KeyReductionGroupBox", 136, 152, 62, 17, "Key-Block C", Sans8, Green, Default, true, bkOK, nullptr},
+    {"StaticText17", &TForm1::StaticText17, "KeyReductionGroupBox", 256, 152, 63, 17, "Key-Block D", Sans8, Green, Default, true, bkOK, nullptr},
+});
+// clang-format on
+
+struct StatusPanelSpec {
+    std::string_view Text;
+    int Width;
+};
+
+constexpr std::array StatusPanels = std::to_array<StatusPanelSpec>({
+    {"Arbeitsrichtung", 100},
+    {"Encryption", 65},
+    {"Anzahl Eingabezeichen:", 135},
+    {"", 50},
+    {"Aktuelle 8-Zeichen-Matrix:", 155},
+    {"1", 25},
+    {"56 Bit Key gewählt:", 105},
+    {"NEIN", 40},
+    {"", 50},
+});
+
+} // namespace bitlupe::layout
+
+namespace bitlupe::layout {
+
+using GridMember =
+    std::variant<OneBasedArray<TLabel*, 64> TForm1::*, OneBasedArray<TEdit*, 64> TForm1::*,
+                 OneBasedArray<TPanel*, 64> TForm1::*, OneBasedArray<TPanel*, 56> TForm1::*,
+                 OneBasedArray<TLabel*, 56> TForm1::*>;
+
+enum class CellTextRule {
+    CellNumber,  // the cell's own number
+    Placeholder, // "X"
+    IpRunning,   // v from 58 down by 8, wrapping to the next row start
+    RowStarts,   // each row counts down by 8 from its start in the section
+};
+
+// A run of cells that the cursor walks from one start: a whole grid, or one
+// half or key block.
+struct GridSection {
+    int FirstCell;
+    int LastCell;
+    int Left;
+    int Top;
+    int LastRowLeft; // the short last row of key block D starts further right
+    std::array<int, 4> RowStarts;
+};
+
+struct GridSpec {
+    std::string_view Name;
+    GridMember Member;
+    TGroupBox* TForm1::*Parent;
+    int Width;
+    int Height; // 0: the kind's own height
+    ColorId Background;
+    ColorId TextColor;
+    ColorId ParityBackground; // cells 8, 16, ..., 64 of the key bit grid
+    ColorId ParityTextColor;
+    int PointSize;
+    bool Enabled;
+    CellTextRule Text;
+    int RowLength;
+    int RowStep;
+    int SectionCount;
+    std::array<GridSection, 2> Sections;
+};
+
+// clang-format off
+constexpr std::array Grids = std::to_array<GridSpec>({
+    {"KeyNumberLabels", &TForm1::KeyNumberLabels, &TForm1::KeyBox, 20, 0, Default, Green, Default, Default, 7, true, CellTextRule::CellNumber, 32, 50, 1,
+     {{{1, 64, 10, 20, 10, {}}}}},
+    {"KeyBitEdits", &TForm1::KeyBitEdits, &TForm1::KeyBox, 20, 0, Default, Green, GradientActiveCaption, White, 9, false, CellTextRule::CellNumber, 32, 50, 1,
+     {{{1, 64, 5, 40, 5, {}}}}},
+    {"BlockBitPanels", &TForm1::BlockBitPanels, &TForm1::OriginalBitBox, 20, 20, Highlight, White, Default, Default, 10, true, CellTextRule::Placeholder, 8, 35, 1,
+     {{{1, 64, 5, 32, 5, {}}}}},
+    {"BlockBitLabels", &TForm1::BlockBitLabels, &TForm1::OriginalBitBox, 20, 20, Default, Black, Default, Default, 7, true, CellTextRule::CellNumber, 8, 35, 1,
+     {{{1, 64, 10, 20, 10, {}}}}},
+    {"IPBitPanels", &TForm1::IPBitPanels, &TForm1::IPBitBox, 20, 20, Navy, White, Default, Default, 10, true, CellTextRule::Placeholder, 8, 35, 1,
+     {{{1, 64, 5, 32, 5, {}}}}},
+    {"IPBitLabels", &TForm1::IPBitLabels, &TForm1::IPBitBox, 20, 20, Default, Black, Default, Default, 7, true, CellTextRule::IpRunning, 8, 35, 1,
+     {{{1, 64, 10, 22, 10, {}}}}},
+    {"HalvesLabels", &TForm1::HalvesLabels, &TForm1::TwoCollumnsGroupBox, 20, 20, Default, Red, Default, Default, 7, true, CellTextRule::RowStarts, 8, 35, 2,
+     {{{1, 32, 10, 15, 10, {58, 60, 62, 64}}, {33, 64, 260, 15, 260, {57, 59, 61, 63}}}}},
+    {"HalvesPanels", &TForm1::HalvesPanels, &TForm1::TwoCollumnsGroupBox, 20, 20, Green, White, Default, Default, 10, true, CellTextRule::Placeholder, 8, 35, 2,
+     {{{1, 32, 5, 30, 5, {}}, {33, 64, 253, 30, 253, {}}}}},
+    {"KeyPermutationPanels", &TForm1::KeyPermutationPanels, &TForm1::KeyReductionGroupBox, 20, 20, Default, Red, Default, Default, 10, true, CellTextRule::Placeholder, 8, 35, 2,
+     {{{1, 28, 5, 40, 5, {}}, {29, 56, 255, 40, 355, {}}}}},
+    {"KeyPermutationLabels", &TForm1::KeyPermutationLabels, &TForm1::KeyReductionGroupBox, 20, 20, Default, Black, Default, Default, 7, true, CellTextRule::RowStarts, 8, 35, 2,
+     {{{1, 28, 10, 27, 10, {57, 58, 59, 60}}, {29, 56, 260, 27, 360, {63, 62, 61, 28}}}}},
+});
+// clang-format on
+
+} // namespace bitlupe::layout
