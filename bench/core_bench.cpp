@@ -1,0 +1,98 @@
+// Costs of the teaching core, each beside a floor that only writes the same
+// number of output bytes, so the ratio shows the cost of the work itself.
+#include "core/block_views.h"
+#include "core/key_preparation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+using namespace bitlupe;
+
+class FixedRandom final : public RandomGenerator {
+public:
+    int Next(int n) override { return static_cast<int>(Engine() % static_cast<unsigned>(n)); }
+    std::minstd_rand Engine{7};
+};
+
+class NullCells final : public CellAccess {
+public:
+    void SetCellText(CellGrid, int cell, std::string_view text) override {
+        Texts[cell % 64] = std::string(text);
+    }
+    std::string CellText(CellGrid, int cell) const override { return Texts[cell % 64]; }
+    std::string Texts[64];
+};
+
+std::string InputOf(std::size_t length) {
+    std::string text(length, ' ');
+    for (std::size_t i = 0; i < length; ++i)
+        text[i] = static_cast<char>(32 + i * 7 % 200);
+    return text;
+}
+
+// Bytes a conversion writes: code line, bit-pattern line, bit string, the
+// padded text and 8 bytes per character bit text.
+std::size_t ConversionOutputBytes(std::size_t n) { return 4 * n + 9 * n + 8 * n + n + 8 * n; }
+
+void BM_ConvertInput(benchmark::State& bench) {
+    const std::string text = InputOf(static_cast<std::size_t>(bench.range(0)));
+    auto state = std::make_unique<TDesState>();
+    FixedRandom random;
+    for (auto _ : bench) {
+        TConversionResult result = ConvertInput(*state, text, random);
+        benchmark::DoNotOptimize(result);
+    }
+    bench.SetBytesProcessed(bench.iterations() *
+                            static_cast<std::int64_t>(ConversionOutputBytes(text.size())));
+}
+
+void BM_ConvertInputFloor(benchmark::State& bench) {
+    const std::size_t bytes = ConversionOutputBytes(static_cast<std::size_t>(bench.range(0)));
+    for (auto _ : bench) {
+        std::string out(bytes, '\0');
+        std::memset(out.data(), '1', bytes);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    bench.SetBytesProcessed(bench.iterations() * static_cast<std::int64_t>(bytes));
+}
+
+void BM_SelectBlock(benchmark::State& bench) {
+    auto state = std::make_unique<TDesState>();
+    FixedRandom random;
+    ConvertInput(*state, InputOf(65528), random);
+    NullCells cells;
+    std::int32_t block = 1;
+    for (auto _ : bench) {
+        SelectBlock(*state, block, cells);
+        block = block % 8191 + 1;
+    }
+}
+
+void BM_ParityAndPermutation(benchmark::State& bench) {
+    auto state = std::make_unique<TDesState>();
+    FixedRandom random;
+    GenerateKey(*state, random);
+    NullCells cells;
+    for (auto _ : bench) {
+        std::string line = AddParityBits(*state, ParityKind::Odd);
+        ShowKeyBits(*state, cells);
+        ShowKeyPermutation(*state, cells);
+        benchmark::DoNotOptimize(line);
+    }
+}
+
+BENCHMARK(BM_ConvertInput)->Arg(8)->Arg(92)->Arg(8192)->Arg(16384)->Arg(32768)->Arg(65528);
+BENCHMARK(BM_ConvertInputFloor)->Arg(8)->Arg(92)->Arg(8192)->Arg(16384)->Arg(32768)->Arg(65528);
+BENCHMARK(BM_SelectBlock);
+BENCHMARK(BM_ParityAndPermutation);
+
+} // namespace
+
+BENCHMARK_MAIN();

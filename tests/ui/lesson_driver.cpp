@@ -1,0 +1,41 @@
+// Opens the real window and runs a lesson in it by clicks, for screenshots
+// and memory checks: "start" leaves the window as it opens; "lesson" converts
+// the starting text, chooses block 2, makes a key, adds odd parity and fills
+// PC-1. The window stays open for the given seconds (0: close at once).
+#include "ui/application.h"
+#include "ui/des.h"
+
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char** argv) {
+    bitlupe::TApplication application(argc, argv);
+    const QString scene = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("lesson");
+    const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
+
+    auto state = std::make_unique<bitlupe::TDesState>();
+    int exitCode = 0;
+    {
+        bitlupe::TForm1 form(state.get());
+        form.show();
+        QTest::qWaitForWindowExposed(&form);
+        QTest::qWait(300);
+        if (scene == QLatin1String("lesson")) {
+            QTest::mouseClick(form.BinaryBitBtn, Qt::LeftButton);
+            QTest::mouseClick(form.CharacterBlockUpDown->UpButton(), Qt::LeftButton);
+            QTest::mouseClick(form.RandomKeyBitBtn, Qt::LeftButton);
+            QTest::mouseClick(form.ParityBitBtn, Qt::LeftButton);
+        }
+        QTest::qWait(300);
+        std::printf("ready\n");
+        std::fflush(stdout);
+        QTimer::singleShot(seconds * 1000, &form, &QWidget::close);
+        exitCode = bitlupe::TApplication::exec();
+    }
+    state.reset();
+    return exitCode;
+}
