@@ -1,0 +1,44 @@
+#include "tests/ui/form_fixture.h"
+#include "ui/application.h"
+
+#include <stdexcept>
+
+namespace bitlupe::testing {
+namespace {
+
+// Stands in for a command that fails with an error.
+class FailingReceiver final : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("Bit 65 gibt es nicht");
+        return QObject::event(event);
+    }
+};
+
+TEST(ApplicationTitleTest, ProgramNameWithLowerCaseTail) {
+    EXPECT_EQ(TApplication::TitleFromProgramPath("/usr/bin/bitlupe"), "bitlupe");
+    EXPECT_EQ(TApplication::TitleFromProgramPath("C:/Programme/BITLUPE.EXE"), "Bitlupe");
+    EXPECT_EQ(TApplication::TitleFromProgramPath("form_tests"), "form_tests");
+}
+
+using ApplicationTest = FormTest;
+
+TEST_F(ApplicationTest, ErrorEscapingAHandlerIsShownAndTheWindowStays) {
+    FailingReceiver receiver;
+    SeenMessageBox seen;
+    const auto answer = AnswerNextMessageBox(seen);
+    QEvent failing(QEvent::User);
+    QApplication::sendEvent(&receiver, &failing);
+    ASSERT_TRUE(seen.Seen);
+    EXPECT_EQ(seen.Icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.Text, "Bit 65 gibt es nicht");
+    EXPECT_EQ(seen.Caption, static_cast<TApplication*>(qApp)->Title());
+    EXPECT_EQ(seen.ButtonCount, 1);
+    EXPECT_TRUE(Form->isVisible());
+    Click(Form->RandomKeyBitBtn);
+    EXPECT_EQ(Panel(7), "JA");
+}
+
+} // namespace
+} // namespace bitlupe::testing

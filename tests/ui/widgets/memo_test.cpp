@@ -1,0 +1,151 @@
+#include "ui/widgets/memo.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MemoTest : public ::testing::Test {
+protected:
+    TMemo Memo;
+};
+
+TEST_F(MemoTest, HoldsEveryCodeAloneUnchanged) {
+    for (int code = 0; code < 256; ++code) {
+        const char byte = static_cast<char>(code);
+        for (const std::string& bytes : {std::string(1, byte), std::string{'a', byte, 'b'}}) {
+            Memo.SetTextBytes(bytes);
+            EXPECT_EQ(Memo.TextBytes(), bytes) << "code " << code;
+            EXPECT_EQ(Memo.Text().size(), qsizetype(bytes.size())) << "code " << code;
+        }
+    }
+}
+
+TEST_F(MemoTest, HoldsAllCodesInOneTextUnchanged) {
+    std::string bytes;
+    for (int round = 0; round < 2; ++round)
+        for (int code = 0; code < 256; ++code)
+            bytes.push_back(static_cast<char>(code));
+    Memo.SetTextBytes(bytes);
+    const TEncodeResult back = Memo.EncodedText();
+    EXPECT_TRUE(back.Ok);
+    EXPECT_EQ(back.Bytes, bytes);
+}
+
+TEST_F(MemoTest, OnlyCrLfBreaksTheLine) {
+    const struct {
+        QString Text;
+        int Lines;
+    } cases[] = {
+        {"", 1},
+        {"\r\n", 2},
+        {"a\r\nb", 2},
+        {"a\rb", 1},
+        {"a\nb", 1},
+        {"a\n\rb", 1},
+        {"\r\r\n\n", 2},
+        {"a\r\n\r\nb\r\n", 4},
+        {"\r", 1},
+        {"x\r\n\r", 2},
+        {"Verschiebe niemals \r\nauch m\u00FChelos \r\nl\u00E4sst.\r\n", 4},
+    };
+    for (const auto& c : cases) {
+        Memo.SetText(c.Text);
+        EXPECT_EQ(Memo.Text(), c.Text) << c.Text.toStdString();
+        EXPECT_EQ(Memo.blockCount(), c.Lines) << c.Text.toStdString();
+    }
+}
+
+TEST_F(MemoTest, KeepsNoBreakSpace) {
+    Memo.SetText(QString::fromUtf16(u"a\u00A0b"));
+    EXPECT_EQ(Memo.Text(), QString::fromUtf16(u"a\u00A0b"));
+    EXPECT_EQ(Memo.TextBytes(), "a\xA0"
+                                "b");
+}
+
+TEST_F(MemoTest, ClearEmptiesTheText) {
+    Memo.SetText("abc\r\ndef");
+    Memo.Clear();
+    EXPECT_EQ(Memo.Text(), QString());
+}
+
+TEST_F(MemoTest, EnterAndShiftEnterStartNewLineWithCrLf) {
+    for (const auto modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
+        Memo.SetText("ab");
+        QTextCursor cursor = Memo.textCursor();
+        cursor.setPosition(1);
+        Memo.setTextCursor(cursor);
+        QTest::keyClick(&Memo, Qt::Key_Return, modifier);
+        EXPECT_EQ(Memo.Text(), QString("a\r\nb")) << modifier;
+        EXPECT_TRUE(Memo.EncodedText().Ok);
+    }
+}
+
+TEST_F(MemoTest, TabMovesFocusInsteadOfTyping) {
+    QWidget window;
+    Memo.setParent(&window);
+    QLineEdit next(&window);
+    window.show();
+    Memo.setFocus();
+    Memo.SetText("ab");
+    QTest::keyClick(&Memo, Qt::Key_Tab);
+    EXPECT_EQ(Memo.Text(), QString("ab"));
+    Memo.setParent(nullptr);
+}
+
+TEST_F(MemoTest, AppendTextAddsAtTheEnd) {
+    const struct {
+        QString Start;
+        QString Added;
+        QString Text;
+        int Lines;
+    } cases[] = {
+        {"abc\r\n", "wxyz", "abc\r\nwxyz", 2},
+        {"abc", "\r\nd\re", "abc\r\nd\re", 2},
+        {"", "a\r\nb", "a\r\nb", 2},
+        {"abc", "", "abc", 1},
+        // A CR at the end and an LF added after it are one line break.
+        {"x\r", "\ny", "x\r\ny", 2},
+        {"x\n", "\ry", "x\n\ry", 1},
+    };
+    for (const auto& c : cases) {
+        Memo.SetText(c.Start);
+        Memo.AppendText(c.Added);
+        EXPECT_EQ(Memo.Text(), c.Text) << c.Start.toStdString() << "+" << c.Added.toStdString();
+        EXPECT_EQ(Memo.blockCount(), c.Lines)
+            << c.Start.toStdString() << "+" << c.Added.toStdString();
+    }
+}
+
+TEST_F(MemoTest, HoldsVeryLongParagraph) {
+    QString text;
+    for (int i = 0; i < 600'000; ++i)
+        text += QChar(u'0' + i % 2);
+    Memo.resize(300, 100);
+    Memo.SetText(text);
+    EXPECT_EQ(Memo.Text(), text);
+    EXPECT_EQ(Memo.blockCount(), 1);
+}
+
+TEST_F(MemoTest, PaintsWithPaletteColours) {
+    QPalette pal = Memo.palette();
+    pal.setColor(QPalette::Base, QColor(0, 0, 128));
+    pal.setColor(QPalette::Text, QColor(255, 255, 0));
+    Memo.setPalette(pal);
+    Memo.resize(200, 100);
+    Memo.SetText("WWWW");
+    const QImage image = Memo.grab().toImage();
+    const QRect viewport = Memo.viewport()->geometry();
+    EXPECT_EQ(image.pixelColor(viewport.right() - 5, viewport.bottom() - 5), QColor(0, 0, 128));
+    bool yellow = false;
+    for (int y = viewport.top(); y < viewport.top() + 30 && !yellow; ++y)
+        for (int x = viewport.left(); x < viewport.left() + 60 && !yellow; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            yellow = c.red() > 200 && c.green() > 200 && c.blue() < 80;
+        }
+    EXPECT_TRUE(yellow);
+}
+
+} // namespace

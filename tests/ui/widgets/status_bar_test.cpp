@@ -1,0 +1,81 @@
+#include "ui/widgets/status_bar.h"
+
+#include <array>
+#include <gtest/gtest.h>
+
+namespace {
+
+class StatusBarTest : public ::testing::Test {
+protected:
+    StatusBarTest() {
+        Bar.setGeometry(1, 805, 1319, 19);
+        Bar.SetPanels(Widths,
+                      {"Arbeitsrichtung", "Encryption", "Anzahl Eingabezeichen:", "",
+                       "Aktuelle 8-Zeichen-Matrix:", "1", "56 Bit Key gew\u00E4hlt:", "NEIN", ""});
+    }
+
+    static constexpr std::array Widths{100, 65, 135, 50, 155, 25, 105, 40, 50};
+    TStatusBar Bar;
+};
+
+TEST_F(StatusBarTest, PanelEdgesAreRunningSumsAndLastReachesTheEnd) {
+    const int rightEdges[] = {100, 165, 300, 350, 505, 530, 635, 675, 1319};
+    ASSERT_EQ(Bar.PanelCount(), 9);
+    int left = 0;
+    for (int i = 0; i < 9; ++i) {
+        const QRect panel = Bar.PanelRect(i);
+        EXPECT_EQ(panel.left(), left) << i;
+        EXPECT_EQ(panel.left() + panel.width(), rightEdges[i]) << i;
+        EXPECT_EQ(panel.height(), Bar.height()) << i;
+        left = rightEdges[i];
+    }
+    Bar.resize(700, 19);
+    EXPECT_EQ(Bar.PanelRect(8).left() + Bar.PanelRect(8).width(), 700);
+    EXPECT_TRUE(Bar.PanelRect(9).isNull());
+}
+
+TEST_F(StatusBarTest, PanelTexts) {
+    EXPECT_EQ(Bar.PanelText(5), "1");
+    EXPECT_EQ(Bar.PanelText(7), "NEIN");
+    Bar.SetPanelText(7, "JA");
+    Bar.SetPanelText(3, "96");
+    Bar.SetPanelText(9, "ignored");
+    Bar.SetPanelText(-1, "ignored");
+    const QStringList texts = Bar.property("panelTexts").toStringList();
+    ASSERT_EQ(texts.size(), 9);
+    EXPECT_EQ(texts[3], "96");
+    EXPECT_EQ(texts[7], "JA");
+    EXPECT_EQ(texts[8], "");
+    EXPECT_EQ(Bar.PanelText(9), QString());
+
+    Bar.setProperty("panelTexts", QStringList{"a", "b"});
+    EXPECT_EQ(Bar.PanelText(1), "b");
+    EXPECT_EQ(Bar.PanelText(2), "");
+    EXPECT_EQ(Bar.PanelTexts().size(), 9);
+}
+
+TEST_F(StatusBarTest, TextIsDrawnLeftAlignedInsideItsPanel) {
+    Bar.SetPanelTexts({});
+    Bar.SetPanelText(4, "WWWW");
+    QPalette pal = Bar.palette();
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Dark, Qt::gray);
+    pal.setColor(QPalette::Light, Qt::gray);
+    Bar.setPalette(pal);
+    const QImage image = Bar.grab().toImage();
+    int left = image.width();
+    int right = -1;
+    for (int y = 3; y < image.height() - 2; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 60) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+    const QRect panel = Bar.PanelRect(4);
+    EXPECT_GE(left, panel.left() + 1);
+    EXPECT_LE(left, panel.left() + 6);
+    EXPECT_LT(right, panel.left() + panel.width());
+}
+
+} // namespace

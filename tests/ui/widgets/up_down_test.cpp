@@ -1,0 +1,133 @@
+#include "ui/widgets/up_down.h"
+
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+struct TStep {
+    TUDBtnType Button;
+    int PositionSeen;
+};
+
+class UpDownTest : public ::testing::Test {
+protected:
+    UpDownTest() {
+        UpDown->setGeometry(16, 320, 17, 25);
+        UpDown->SetMin(1);
+        UpDown->SetMax(3);
+        UpDown->SetPosition(1);
+        QObject::connect(UpDown, &TUpDown::Click, &Window, [this](TUDBtnType button) {
+            Steps.push_back({button, UpDown->Position()});
+        });
+        Window.show();
+    }
+
+    QToolButton* Arrow(TUDBtnType button) const {
+        return button == TUDBtnType::btNext ? UpDown->UpButton() : UpDown->DownButton();
+    }
+
+    QWidget Window;
+    TUpDown* UpDown = new TUpDown(&Window);
+    std::vector<TStep> Steps;
+};
+
+struct TPress {
+    int Start;
+    TUDBtnType Button;
+    int End;
+};
+
+class UpDownPressTest : public UpDownTest, public ::testing::WithParamInterface<TPress> {};
+
+TEST_P(UpDownPressTest, ClickAfterEachChangeAndNoneAtTheEnds) {
+    const TPress press = GetParam();
+    UpDown->SetPosition(press.Start);
+    QTest::mouseClick(Arrow(press.Button), Qt::LeftButton);
+    EXPECT_EQ(UpDown->Position(), press.End);
+    if (press.End == press.Start) {
+        EXPECT_TRUE(Steps.empty());
+    } else {
+        ASSERT_EQ(Steps.size(), 1u);
+        EXPECT_EQ(Steps[0].Button, press.Button);
+        EXPECT_EQ(Steps[0].PositionSeen, press.End);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, UpDownPressTest,
+    ::testing::Values(TPress{1, TUDBtnType::btNext, 2}, TPress{2, TUDBtnType::btNext, 3},
+                      TPress{3, TUDBtnType::btNext, 3}, TPress{3, TUDBtnType::btPrev, 2},
+                      TPress{2, TUDBtnType::btPrev, 1}, TPress{1, TUDBtnType::btPrev, 1}));
+
+TEST_F(UpDownTest, HeldArrowStepsOncePerRepeatUntilTheEnd) {
+    UpDown->SetMax(4);
+    QTest::mousePress(UpDown->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(UpDown->Position(), 2);
+    for (int repeat = 0; repeat < 4; ++repeat)
+        UpDown->RepeatHeldArrow();
+    EXPECT_EQ(UpDown->Position(), 4);
+    EXPECT_EQ(Steps.size(), 3u);
+    QTest::mouseRelease(UpDown->UpButton(), Qt::LeftButton);
+    UpDown->RepeatHeldArrow();
+    EXPECT_EQ(UpDown->Position(), 4);
+    ASSERT_EQ(Steps.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Steps[i].Button, TUDBtnType::btNext);
+        EXPECT_EQ(Steps[i].PositionSeen, 2 + i);
+    }
+
+    QTest::mousePress(UpDown->DownButton(), Qt::LeftButton);
+    UpDown->RepeatHeldArrow();
+    QTest::mouseRelease(UpDown->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(UpDown->Position(), 2);
+    ASSERT_EQ(Steps.size(), 5u);
+    EXPECT_EQ(Steps[4].Button, TUDBtnType::btPrev);
+}
+
+TEST_F(UpDownTest, ProgramSettersClampAndRaiseNothing) {
+    const struct {
+        int Min, Max, Position;
+        int WantMin, WantMax, WantPosition;
+    } cases[] = {
+        {1, 100, 1, 1, 100, 1},
+        {1, 12, 50, 1, 12, 12},
+        {1, 12, -3, 1, 12, 1},
+        {1, 40000, 40000, 1, 32767, 32767},
+        {-40000, 5, -40000, -32768, 5, -32768},
+    };
+    for (const auto& c : cases) {
+        UpDown->SetMin(c.Min);
+        UpDown->SetMax(c.Max);
+        UpDown->SetPosition(c.Position);
+        EXPECT_EQ(UpDown->Min(), c.WantMin);
+        EXPECT_EQ(UpDown->Max(), c.WantMax);
+        EXPECT_EQ(UpDown->Position(), c.WantPosition);
+    }
+    UpDown->SetMin(1);
+    UpDown->SetMax(20);
+    UpDown->SetPosition(12);
+    UpDown->SetMax(5);
+    EXPECT_EQ(UpDown->Position(), 5);
+    UpDown->setProperty("position", 3);
+    UpDown->setProperty("maximum", 4);
+    EXPECT_EQ(UpDown->property("position").toInt(), 3);
+    EXPECT_EQ(UpDown->property("maximum").toInt(), 4);
+    EXPECT_TRUE(Steps.empty());
+}
+
+TEST_F(UpDownTest, DisabledArrowsAreInert) {
+    UpDown->SetPosition(2);
+    UpDown->setEnabled(false);
+    for (const auto button : {TUDBtnType::btNext, TUDBtnType::btPrev}) {
+        QTest::mouseClick(Arrow(button), Qt::LeftButton);
+        Arrow(button)->click();
+    }
+    EXPECT_EQ(UpDown->Position(), 2);
+    EXPECT_TRUE(Steps.empty());
+}
+
+} // namespace
