@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     {
         bitlupe::TForm1 form(state.get());
         form.show();
-        QTest::qWaitForWindowExposed(&form);
+        if (!QTest::qWaitForWindowExposed(&form))
+            return 1;
         QTest::qWait(300);
         if (scene == QLatin1String("lesson")) {
             QTest::mouseClick(form.BinaryBitBtn, Qt::LeftButton);

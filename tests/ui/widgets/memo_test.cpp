@@ -61,8 +61,7 @@ TEST_F(MemoTest, OnlyCrLfBreaksTheLine) {
 TEST_F(MemoTest, KeepsNoBreakSpace) {
     Memo.SetText(QString::fromUtf16(u"a\u00A0b"));
     EXPECT_EQ(Memo.Text(), QString::fromUtf16(u"a\u00A0b"));
-    EXPECT_EQ(Memo.TextBytes(), "a\xA0"
-                                "b");
+    EXPECT_EQ(Memo.TextBytes(), "a\240b");
 }
 
 TEST_F(MemoTest, ClearEmptiesTheText) {

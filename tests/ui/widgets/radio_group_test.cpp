@@ -51,6 +51,11 @@ struct TChoice {
     int ClickCount;
 };
 
+void PrintTo(const TChoice& choice, std::ostream* out) {
+    const char* how[] = {"mouse", "space", "down", "up"};
+    *out << how[static_cast<int>(choice.How)] << " on item " << choice.Item;
+}
+
 class RadioGroupChoiceTest : public RadioGroupTest,
                              public ::testing::WithParamInterface<TChoice> {};
 

@@ -41,6 +41,10 @@ struct TPress {
     int End;
 };
 
+void PrintTo(const TPress& press, std::ostream* out) {
+    *out << (press.Button == TUDBtnType::btNext ? "up" : "down") << " at " << press.Start;
+}
+
 class UpDownPressTest : public UpDownTest, public ::testing::WithParamInterface<TPress> {};
 
 TEST_P(UpDownPressTest, ClickAfterEachChangeAndNoneAtTheEnds) {

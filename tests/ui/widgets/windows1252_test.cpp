@@ -54,12 +54,11 @@ TEST(Windows1252Test, ReportsFirstCharacterWithoutCode) {
         {QString::fromUtf8("a\U0001F600b"), 2, QString::fromUtf8("\U0001F600"), "a?b"},
         {QString::fromUtf8("\U0001F600\U0001F600x中"), 1, QString::fromUtf8("\U0001F600"), "??x?"},
         {QString::fromUtf8("ä€\U0001F600中"), 3, QString::fromUtf8("\U0001F600"), "\xE4\x80??"},
-        {QString::fromUtf8("Grüße 中文"), 7, QString::fromUtf8("中"),
-         "Gr\xFC\xDF"
-         "e ??"},
+        {QString::fromUtf8("Grüße 中文"), 7, QString::fromUtf8("中"), "Gr\374\337e ??"},
         // U+0080 is not the euro sign's code point; only U+20AC is.
         {QString(QChar(0x0080)), 1, QString(QChar(0x0080)), "?"},
-        {QStringLiteral("x") + QChar(0xD800) + QStringLiteral("y"), 2, QString(QChar(0xD800)), "x?y"},
+        {QStringLiteral("x") + QChar(0xD800) + QStringLiteral("y"), 2, QString(QChar(0xD800)),
+         "x?y"},
     };
     for (const auto& c : cases) {
         const TEncodeResult result = ToWindows1252(c.Text);
@@ -75,8 +74,7 @@ TEST(Windows1252Test, EncodableTextReportsNoBadCharacter) {
     EXPECT_TRUE(result.Ok);
     EXPECT_EQ(result.FirstBadIndex, 0);
     EXPECT_TRUE(result.FirstBadCharacter.isEmpty());
-    EXPECT_EQ(result.Bytes, "Schlie\xDF"
-                            "en \x80 \x93x\x94 \xA0");
+    EXPECT_EQ(result.Bytes, "Schlie\337en \200 \223x\224 \240");
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPushButton>
+
+enum class TBitBtnKind { bkOK, bkYes, bkCancel, bkHelp, bkIgnore, bkRetry, bkClose };
+
+// Push button with an 18 x 18 picture of its kind left of its caption, both centred together.
+// The caption may mark its accelerator letter with "&"; Qt's own mnemonic shortcut is not
+// registered, because the window dispatches Alt+letter itself and a second shortcut would
+// click the button twice.
+class TBitBtn : public QPushButton {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE SetText)
+
+public:
+    static constexpr int PictureSize = 18;
+    static constexpr int PictureSpacing = 4;
+
+    TBitBtn(TBitBtnKind kind, QWidget* parent);
+
+    TBitBtnKind Kind() const { return ButtonKind; }
+    bool IsDefaultKind() const;
+    bool IsCancelKind() const { return ButtonKind == TBitBtnKind::bkCancel; }
+
+    // An empty caption stands for the stock caption of the kind, where it has one.
+    void SetText(const QString& text);
+    // Hides QAbstractButton::setText, which would register the mnemonic shortcut again.
+    void setText(const QString& text) { SetText(text); }
+
+    // The letter after a single "&", in lower case; null if the caption marks none.
+    QChar AcceleratorLetter() const;
+
+    static QString StockCaption(TBitBtnKind kind);
+    static QImage Picture(TBitBtnKind kind, bool enabled, qreal devicePixelRatio = 1.0);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TBitBtnKind ButtonKind;
+};

@@ -1,0 +1,49 @@
+#include "ui/widgets/edit.h"
+
+#include <QEvent>
+
+namespace {
+constexpr int BorderHeight = 8;
+}
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    AdjustHeightToFont();
+}
+
+// Shows the text from its start, as a Windows edit does after its text is set.
+void TEdit::SetText(const QString& text) {
+    setText(text);
+    setCursorPosition(0);
+}
+
+void TEdit::AdjustHeightToFont() {
+    resize(width(), fontMetrics().height() + BorderHeight);
+}
+
+void TEdit::SetKeepColoursWhenDisabled(bool keep) {
+    KeepColours = keep;
+    if (keep)
+        CopyEnabledColoursToDisabled();
+}
+
+void TEdit::CopyEnabledColoursToDisabled() {
+    QPalette pal = palette();
+    bool changed = false;
+    for (const auto role : {QPalette::Text, QPalette::Base, QPalette::Window}) {
+        const QBrush& enabled = pal.brush(QPalette::Active, role);
+        if (pal.brush(QPalette::Disabled, role) != enabled) {
+            pal.setBrush(QPalette::Disabled, role, enabled);
+            changed = true;
+        }
+    }
+    if (changed)
+        setPalette(pal);
+}
+
+void TEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        AdjustHeightToFont();
+    else if (event->type() == QEvent::PaletteChange && KeepColours)
+        CopyEnabledColoursToDisabled();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLineEdit>
+
+// Single-line edit whose height follows its font, as a Windows edit with a 3D border does:
+// the font's height plus 8 pixels, reapplied whenever the font changes.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+
+    void SetText(const QString& text);
+    void AdjustHeightToFont();
+
+    // Disabled cells keep the text and background colours of their palette instead of
+    // being greyed.
+    void SetKeepColoursWhenDisabled(bool keep);
+    bool KeepColoursWhenDisabled() const { return KeepColours; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CopyEnabledColoursToDisabled();
+
+    bool KeepColours = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/widgets/windows1252.h"
+
+#include <QPlainTextEdit>
+
+#include <string>
+#include <string_view>
+
+// Multi-line edit whose text is its lines joined by CR LF. It holds any Windows-1252 text
+// unchanged: a CR or LF that is not part of a CR LF pair stays a character of its own and
+// does not break the line.
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ Text WRITE SetText)
+
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+
+    QString Text() const;
+    void SetText(const QString& text);
+    void AppendText(const QString& text);
+    void Clear() { clear(); }
+
+    std::string TextBytes() const { return EncodedText().Bytes; }
+    TEncodeResult EncodedText() const { return ToWindows1252(Text()); }
+    void SetTextBytes(std::string_view bytes) { SetText(FromWindows1252(bytes)); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

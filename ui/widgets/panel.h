@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFrame>
+#include <QGroupBox>
+
+// Rectangle in its palette's background colour with a raised 1-pixel bevel and its caption
+// centred. Children are placed by hand; hundreds of these serve as bit cells, so it paints
+// everything itself and has no layout.
+class TPanel : public QFrame {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ Text WRITE SetText)
+
+public:
+    explicit TPanel(QWidget* parent = nullptr);
+
+    QString Text() const { return Caption; }
+    void SetText(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString Caption;
+};
+
+// Frame with its caption in the top edge; children are placed by hand, relative to the
+// box's top-left corner.
+class TGroupBox : public QGroupBox {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ Text WRITE SetText)
+
+public:
+    explicit TGroupBox(QWidget* parent = nullptr);
+    explicit TGroupBox(const QString& text, QWidget* parent = nullptr);
+
+    QString Text() const { return title(); }
+    void SetText(const QString& text) { setTitle(text); }
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that keeps its top-left corner and takes the size of its text whenever the text or
+// the font changes. Text is always plain, never interpreted as HTML.
+class TAutoSizeLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE SetText)
+
+public:
+    explicit TAutoSizeLabel(QWidget* parent = nullptr);
+    explicit TAutoSizeLabel(const QString& text, QWidget* parent = nullptr);
+
+    void SetText(const QString& text);
+    // Hides QLabel::setText so that callers holding this type cannot skip the resizing.
+    void setText(const QString& text) { SetText(text); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+};
+
+// One-line caption that never takes the focus.
+class TStaticText : public TAutoSizeLabel {
+    Q_OBJECT
+
+public:
+    explicit TStaticText(QWidget* parent = nullptr);
+    explicit TStaticText(const QString& text, QWidget* parent = nullptr);
+};
+
+// Small caption without a background of its own: its parent's colour shows through.
+class TLabel : public TAutoSizeLabel {
+    Q_OBJECT
+
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+    explicit TLabel(const QString& text, QWidget* parent = nullptr);
+};

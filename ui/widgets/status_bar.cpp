@@ -1,0 +1,66 @@
+#include "ui/widgets/status_bar.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace {
+constexpr int PanelGap = 2; // between neighbouring frames, and above them
+constexpr int TextIndent = 3;
+} // namespace
+
+TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
+    // The desktop's status bar font, not the font of the window around it.
+    setFont(QApplication::font("QStatusBar"));
+    setForegroundRole(QPalette::ButtonText);
+}
+
+void TStatusBar::SetPanels(std::span<const int> widths, const QStringList& texts) {
+    Widths.assign(widths.begin(), widths.end());
+    SetPanelTexts(texts);
+}
+
+QRect TStatusBar::PanelRect(int index) const {
+    if (index < 0 || index >= PanelCount())
+        return {};
+    int left = 0;
+    for (int i = 0; i < index; ++i)
+        left += Widths[static_cast<std::size_t>(i)];
+    const int right = index + 1 == PanelCount() ? qMax(width(), left)
+                                                : left + Widths[static_cast<std::size_t>(index)];
+    return QRect(left, 0, right - left, height());
+}
+
+QString TStatusBar::PanelText(int index) const {
+    return Texts.value(index);
+}
+
+void TStatusBar::SetPanelText(int index, const QString& text) {
+    if (index < 0 || index >= Texts.size() || Texts[index] == text)
+        return;
+    Texts[index] = text;
+    update(PanelRect(index));
+}
+
+void TStatusBar::SetPanelTexts(const QStringList& texts) {
+    Texts = texts.mid(0, PanelCount());
+    while (Texts.size() < PanelCount())
+        Texts.append(QString());
+    update();
+}
+
+void TStatusBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& pal = palette();
+    painter.fillRect(rect(), pal.color(QPalette::Window));
+    painter.setPen(pal.color(foregroundRole()));
+    for (int i = 0; i < PanelCount(); ++i) {
+        const QRect frame = PanelRect(i).adjusted(0, PanelGap, -PanelGap, 0);
+        if (frame.width() <= 0)
+            continue;
+        qDrawShadePanel(&painter, frame, pal, true, 1);
+        painter.setPen(pal.color(foregroundRole()));
+        painter.drawText(frame.adjusted(TextIndent, 1, -1, -1),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Texts[i]);
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <span>
+#include <vector>
+
+// Bar of text panels. Panel i ends at the sum of the widths of panels 0 to i; the last panel
+// reaches the right end of the bar whatever its width. Texts are left-aligned in lowered frames.
+class TStatusBar : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QStringList panelTexts READ PanelTexts WRITE SetPanelTexts)
+
+public:
+    explicit TStatusBar(QWidget* parent = nullptr);
+
+    void SetPanels(std::span<const int> widths, const QStringList& texts);
+    int PanelCount() const { return static_cast<int>(Widths.size()); }
+    QRect PanelRect(int index) const;
+
+    QString PanelText(int index) const;
+    void SetPanelText(int index, const QString& text);
+    QStringList PanelTexts() const { return Texts; }
+    // Texts beyond the number of panels are dropped, missing ones become empty.
+    void SetPanelTexts(const QStringList& texts);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<int> Widths;
+    QStringList Texts;
+};

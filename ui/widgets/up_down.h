@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+
+class QToolButton;
+
+enum class TUDBtnType { btNext, btPrev };
+
+// Two arrow buttons, one above the other, holding a position between Min and Max with step 1
+// and no wrap. Click() comes once for every step that an arrow press, or an arrow held down,
+// makes, after the position has changed; a press that cannot move the position raises
+// nothing, and neither do the setters.
+class TUpDown : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int position READ Position WRITE SetPosition)
+    Q_PROPERTY(int minimum READ Min WRITE SetMin)
+    Q_PROPERTY(int maximum READ Max WRITE SetMax)
+
+public:
+    static constexpr int RepeatDelayMs = 400;
+    static constexpr int RepeatIntervalMs = 100;
+
+    explicit TUpDown(QWidget* parent = nullptr);
+
+    std::int16_t Position() const { return CurrentPosition; }
+    std::int16_t Min() const { return Minimum; }
+    std::int16_t Max() const { return Maximum; }
+    // The position is kept inside [Min, Max]; a new bound beyond the other moves that one too.
+    void SetPosition(int position);
+    void SetMin(int minimum);
+    void SetMax(int maximum);
+
+    QToolButton* UpButton() const { return Up; }
+    QToolButton* DownButton() const { return Down; }
+
+    // One step with the arrow that is held down, as the repeat timer makes it; nothing when
+    // no arrow is held.
+    void RepeatHeldArrow();
+
+signals:
+    void Click(TUDBtnType button);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ArrowPressed(TUDBtnType button);
+    void Step(TUDBtnType button);
+    QToolButton* ArrowButton(TUDBtnType button) const;
+
+    std::int16_t Minimum = 0;
+    std::int16_t Maximum = 100;
+    std::int16_t CurrentPosition = 0;
+    QToolButton* Up = nullptr;
+    QToolButton* Down = nullptr;
+    QTimer RepeatTimer;
+    TUDBtnType HeldArrow = TUDBtnType::btNext;
+};
