@@ -29,3 +29,19 @@ void TPanel::paintEvent(QPaintEvent*) {
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {}
 
 TGroupBox::TGroupBox(const QString& text, QWidget* parent) : QGroupBox(text, parent) {}
+
+void TGroupBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& pal = palette();
+    const QFontMetrics metrics(font());
+    const int frameTop = metrics.height() / 2;
+    qDrawShadeRect(&painter, QRect(0, frameTop, width(), height() - frameTop), pal, true, 1, 0);
+    const QString caption = title();
+    if (caption.isEmpty())
+        return;
+    const QRect captionRect(8, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
+    painter.fillRect(captionRect, pal.color(backgroundRole()));
+    painter.setPen(
+        pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
+}

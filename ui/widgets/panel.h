@@ -35,4 +35,9 @@ public:
 
     QString Text() const { return title(); }
     void SetText(const QString& text) { setTitle(text); }
+
+protected:
+    // An etched frame with the caption set into its top edge, as classic
+    // desktops draw it, whatever the style would do.
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QRadioButton>
 
-TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {}
+TRadioGroup::TRadioGroup(QWidget* parent) : TGroupBox(parent) {}
 
 void TRadioGroup::SetItems(const QStringList& items) {
     qDeleteAll(Items);

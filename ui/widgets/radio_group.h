@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/panel.h"
+
 #include <QGroupBox>
 #include <QList>
 
@@ -7,7 +9,7 @@ class QRadioButton;
 
 // Framed group of radio items in one column. Click() comes only when the user chooses the
 // item that was not chosen; the program's SetItemIndex() raises nothing.
-class TRadioGroup : public QGroupBox {
+class TRadioGroup : public TGroupBox {
     Q_OBJECT
     Q_PROPERTY(QString text READ Text WRITE SetText)
     Q_PROPERTY(int itemIndex READ ItemIndex WRITE SetItemIndex)
