@@ -2,7 +2,9 @@
 
 namespace bitlupe {
 
-int CellCount(CellGrid grid) { return grid == CellGrid::KeyPermutationPanels ? 56 : 64; }
+int CellCount(CellGrid grid) {
+    return grid == CellGrid::KeyPermutationPanels ? 56 : 64;
+}
 
 std::string StartingCellText(CellGrid grid, int cell) {
     return grid == CellGrid::KeyBitEdits ? std::to_string(cell) : std::string("X");

@@ -5,7 +5,13 @@
 
 namespace bitlupe {
 
-enum class CellGrid { KeyBitEdits, BlockBitPanels, IPBitPanels, HalvesPanels, KeyPermutationPanels };
+enum class CellGrid {
+    KeyBitEdits,
+    BlockBitPanels,
+    IPBitPanels,
+    HalvesPanels,
+    KeyPermutationPanels
+};
 
 // The views write the window's bit cells only through this, so they can be
 // exercised against a plain store of texts. Cells are numbered from 1.

@@ -9,7 +9,9 @@ void ClockRandomGenerator::SeedFromClock() {
     Seed(static_cast<std::uint64_t>(ticks));
 }
 
-void ClockRandomGenerator::Seed(std::uint64_t seed) { Engine.seed(seed); }
+void ClockRandomGenerator::Seed(std::uint64_t seed) {
+    Engine.seed(seed);
+}
 
 int ClockRandomGenerator::Next(int n) {
     // uniform_int_distribution rejects out-of-range draws, so there is no modulo bias.

@@ -2,7 +2,6 @@
 #include "tests/core/test_support.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace bitlupe {
@@ -55,9 +54,8 @@ TEST_P(PaddingTest, FillsUpToWholeBlocksWithOneDrawPerCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(Lengths, PaddingTest,
                          ::testing::Values(PaddingCase{1, 7}, PaddingCase{2, 6}, PaddingCase{3, 5},
-                                           PaddingCase{4, 4}, PaddingCase{5, 3},
-                                           PaddingCase{6, 2}, PaddingCase{7, 1},
-                                           PaddingCase{8, 0}, PaddingCase{9, 7},
+                                           PaddingCase{4, 4}, PaddingCase{5, 3}, PaddingCase{6, 2},
+                                           PaddingCase{7, 1}, PaddingCase{8, 0}, PaddingCase{9, 7},
                                            PaddingCase{15, 1}, PaddingCase{16, 0},
                                            PaddingCase{92, 4}));
 

@@ -2,9 +2,8 @@
 #include "core/key_preparation.h"
 #include "tests/core/test_support.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace bitlupe {
@@ -57,8 +56,14 @@ TEST_P(ParityTest, BuildsKey64AndParityLine) {
     EXPECT_EQ(line.size(), 72u);
 }
 
-const std::string MixedKey = "1000000" "1100000" "1110000" "1111000"
-                             "1111100" "1111110" "1111111" "0000000";
+const std::string MixedKey = "1000000"
+                             "1100000"
+                             "1110000"
+                             "1111000"
+                             "1111100"
+                             "1111110"
+                             "1111111"
+                             "0000000";
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ParityTest,
@@ -68,11 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
         ParityCase{"OnesOdd", std::string(56, '1'), ParityKind::Odd, Repeat("11111110", 8)},
         ParityCase{"OnesEven", std::string(56, '1'), ParityKind::Even, std::string(64, '1')},
         ParityCase{"MixedOdd", MixedKey, ParityKind::Odd,
-                   "10000000" "11000001" "11100000" "11110001"
-                   "11111000" "11111101" "11111110" "00000001"},
+                   "10000000"
+                   "11000001"
+                   "11100000"
+                   "11110001"
+                   "11111000"
+                   "11111101"
+                   "11111110"
+                   "00000001"},
         ParityCase{"MixedEven", MixedKey, ParityKind::Even,
-                   "10000001" "11000000" "11100001" "11110000"
-                   "11111001" "11111100" "11111111" "00000000"}),
+                   "10000001"
+                   "11000000"
+                   "11100001"
+                   "11110000"
+                   "11111001"
+                   "11111100"
+                   "11111111"
+                   "00000000"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(KeyTest, EveryGroupGetsTheParityOfItsKind) {
@@ -82,8 +99,8 @@ TEST_F(KeyTest, EveryGroupGetsTheParityOfItsKind) {
         AddParityBits(*State, kind);
         ASSERT_EQ(State->Key64.size(), 64u);
         for (int g = 0; g < 8; ++g) {
-            const auto ones = std::count(State->Key64.begin() + 8 * g,
-                                         State->Key64.begin() + 8 * g + 8, '1');
+            const auto ones =
+                std::count(State->Key64.begin() + 8 * g, State->Key64.begin() + 8 * g + 8, '1');
             EXPECT_EQ(ones % 2, kind == ParityKind::Odd ? 1 : 0) << "group " << g + 1;
             EXPECT_EQ(State->Key64.substr(8 * g, 7), State->Key56.substr(7 * g, 7));
         }

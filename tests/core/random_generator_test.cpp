@@ -3,7 +3,6 @@
 #include "tests/core/test_support.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace bitlupe {

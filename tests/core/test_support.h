@@ -4,7 +4,6 @@
 #include "core/random_generator.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <utility>
