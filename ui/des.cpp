@@ -1,6 +1,8 @@
 #include "ui/des.h"
 
 #include "core/block_views.h"
+#include "ui/accessibility.h"
+#include "ui/cell_hints.h"
 #include "ui/des_layout.h"
 #include "ui/widgets/windows1252.h"
 
@@ -225,6 +227,8 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     ClientScroller->setWidget(ClientArea);
     FormCreate(this);
     BuildTabOrder();
+    NameControls(*this);
+    new TCellHints(*this);
 
     move(DesignedPosition);
     resize(DesignedOuterSize);
@@ -397,6 +401,7 @@ void TForm1::SetCellText(CellGrid grid, int cell, std::string_view text) {
         KeyPermutationPanels[cell]->SetText(value);
         break;
     }
+    NameCell(*this, grid, cell);
 }
 
 std::string TForm1::CellText(CellGrid grid, int cell) const {

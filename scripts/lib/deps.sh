@@ -8,6 +8,7 @@ BITLUPE_PACKAGES=(
   fonts-liberation
   xvfb xauth imagemagick
   clang libclang-rt-14-dev
+  desktop-file-utils appstream dpkg-dev
 )
 
 bitlupe_install_deps() {

@@ -1,10 +1,14 @@
 // Opens the real window and runs a lesson in it by clicks, for screenshots
 // and memory checks: "start" leaves the window as it opens; "lesson" converts
 // the starting text, chooses block 2, makes a key, adds odd parity and fills
-// PC-1. The window stays open for the given seconds (0: close at once).
+// PC-1; "hint" runs the lesson and rests the pointer on the first halves cell
+// until its tooltip shows. The window stays open for the given seconds (0:
+// close at once).
 #include "ui/application.h"
 #include "ui/des.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -25,11 +29,21 @@ int main(int argc, char** argv) {
         if (!QTest::qWaitForWindowExposed(&form))
             return 1;
         QTest::qWait(300);
-        if (scene == QLatin1String("lesson")) {
+        if (scene == QLatin1String("lesson") || scene == QLatin1String("hint")) {
             QTest::mouseClick(form.BinaryBitBtn, Qt::LeftButton);
             QTest::mouseClick(form.CharacterBlockUpDown->UpButton(), Qt::LeftButton);
             QTest::mouseClick(form.RandomKeyBitBtn, Qt::LeftButton);
             QTest::mouseClick(form.ParityBitBtn, Qt::LeftButton);
+        }
+        if (scene == QLatin1String("hint")) {
+            QWidget* cell = form.HalvesPanels[1];
+            const QPoint centre = cell->rect().center();
+            QTest::mouseMove(cell, centre);
+            // The event Qt sends once the pointer has rested; a synthetic move
+            // does not always start that timer.
+            QHelpEvent rested(QEvent::ToolTip, centre, cell->mapToGlobal(centre));
+            QApplication::sendEvent(cell, &rested);
+            QTest::qWait(500);
         }
         QTest::qWait(300);
         std::printf("ready\n");

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch DESTDIR and checks what a desktop finds
+# there: the program, a valid desktop entry and AppStream file, and the icons.
+# Usage: check_install.sh BUILD_DIR SCRATCH_DIR APP_ID ICON_SIZE...
+set -euo pipefail
+build="$1" scratch="$2" app_id="$3"
+shift 3
+
+rm -rf "$scratch"
+DESTDIR="$scratch" cmake --install "$build" --prefix /usr >/dev/null
+root="$scratch/usr"
+
+status=0
+fail() { echo "FAIL: $*" >&2; status=1; }
+
+[ -x "$root/bin/bitlupe" ] || fail "bin/bitlupe missing or not executable"
+desktop="$root/share/applications/$app_id.desktop"
+metainfo="$root/share/metainfo/$app_id.metainfo.xml"
+desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate $metainfo"
+# The tree check also follows the launchable to its desktop entry.
+appstreamcli validate-tree --no-net "$scratch" || fail "appstreamcli validate-tree $scratch"
+
+icon="$(sed -n 's/^Icon=//p' "$desktop")"
+[ -s "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "scalable icon $icon.svg"
+for size in "$@"; do
+  png="$root/share/icons/hicolor/${size}x${size}/apps/$icon.png"
+  if [ ! -s "$png" ]; then
+    fail "icon $png missing"
+    continue
+  fi
+  # Bytes 16 to 23 of a PNG are its width and height, big-endian.
+  read -r width height < <(od -An -tu1 -j16 -N8 "$png" |
+    awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }')
+  [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$png is ${width}x$height"
+done
+exit "$status"

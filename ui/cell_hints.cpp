@@ -1,0 +1,246 @@
+#include "ui/cell_hints.h"
+
+#include "core/des_tables.h"
+#include "ui/accessibility.h"
+#include "ui/des.h"
+#include "ui/widgets/windows1252.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace bitlupe {
+namespace {
+
+const QString ConvertCommand = QStringLiteral("„Umwandeln in Binärmuster“");
+const QString ParityCommand = QStringLiteral("„Generierung Parity-Bit“");
+
+struct CharacterWord {
+    std::uint8_t Code;
+    std::string_view Word;
+};
+
+// Characters that show nothing, or nothing recognisable, between quotes.
+constexpr std::array CharacterWords = std::to_array<CharacterWord>({
+    {9, "Tabulator"},
+    {10, "Zeilenvorschub LF"},
+    {13, "Wagenrücklauf CR"},
+    {32, "Leerzeichen"},
+    {160, "geschütztes Leerzeichen"},
+    {173, "weicher Trennstrich"},
+});
+
+QString CharacterName(std::uint8_t code) {
+    for (const CharacterWord& word : CharacterWords)
+        if (word.Code == code)
+            return QString::fromUtf8(word.Word.data(), static_cast<qsizetype>(word.Word.size()));
+    const QChar character = FromWindows1252(code);
+    if (!character.isPrint())
+        return QStringLiteral("Steuerzeichen");
+    return QStringLiteral("„%1“").arg(character);
+}
+
+// Character c of the current block as the text holds it, in two lines: the
+// character and its code. Empty when the state holds no such character.
+QString BlockCharacter(const TDesState& state, int c) {
+    const long long index = 8LL * (state.CurrentBlock - 1) + c;
+    if (state.CurrentBlock < 1 || index > static_cast<long long>(state.InputText.size()) ||
+        index > state.CharCount)
+        return {};
+    const auto i = static_cast<std::size_t>(index);
+    return QStringLiteral("\nZeichen %1 des Textes: %2\nCode %3 = %4")
+        .arg(index)
+        .arg(CharacterName(state.CharCodes[i]))
+        .arg(state.CharCodes[i])
+        .arg(QString::fromStdString(state.CharBits[i]));
+}
+
+// Block position p as character and bit, bit 1 being the most significant.
+QString BlockPosition(int p) {
+    return QStringLiteral("Blockposition %1 = Zeichen %2, Bit %3")
+        .arg(p)
+        .arg((p - 1) / 8 + 1)
+        .arg((p - 1) % 8 + 1);
+}
+
+QString KeyPosition(int p) {
+    const int group = (p - 1) / 8 + 1;
+    const int bit = (p - 1) % 8 + 1;
+    if (bit == 8)
+        return QStringLiteral("Paritätsbit der Gruppe %1").arg(group);
+    return QStringLiteral("Gruppe %1, Bit %2 (Bit %3 des 56-Bit-Schlüssels)")
+        .arg(group)
+        .arg(bit)
+        .arg(7 * (group - 1) + bit);
+}
+
+QString BlockHint(const TForm1& form, int k, bool filled) {
+    const int c = (k - 1) / 8 + 1;
+    const int j = (k - 1) % 8 + 1;
+    const QString title = CellTitle(CellGrid::BlockBitPanels, k);
+    if (!filled)
+        return QStringLiteral("%1\nHierher kommt Bit %2 von Zeichen %3 des gewählten Blocks.\n"
+                              "Noch leer: %4 füllt das Gitter.")
+            .arg(title)
+            .arg(j)
+            .arg(c)
+            .arg(ConvertCommand);
+    return QStringLiteral("%1\nBit %2 von Zeichen %3 des Blocks %4")
+               .arg(title)
+               .arg(j)
+               .arg(c)
+               .arg(form.State().CurrentBlock) +
+           BlockCharacter(form.State(), c);
+}
+
+// IP and halves cells: both carry bit IP(n) of the block.
+QString PermutedHint(const TForm1& form, CellGrid grid, int n, bool filled) {
+    const int p = InitialPermutation[n - 1];
+    const QString title = CellTitle(grid, n);
+    if (!filled) {
+        const QString why =
+            n <= 8 ? QStringLiteral("Noch leer: %1 füllt die erste Zeile.").arg(ConvertCommand)
+                   : QStringLiteral("Bleibt leer: die Lektion füllt nur die erste Zeile.");
+        return QStringLiteral("%1\nHierher kommt nach IP die %2.\n%3")
+            .arg(title, BlockPosition(p), why);
+    }
+    return QStringLiteral("%1\n%2").arg(title, BlockPosition(p)) +
+           BlockCharacter(form.State(), (p - 1) / 8 + 1);
+}
+
+QString KeyBitHint(const TForm1& form, int n, bool filled) {
+    const QString title = CellTitle(CellGrid::KeyBitEdits, n);
+    if (!filled)
+        return QStringLiteral("%1\nHierher kommt: %2.\nNoch leer: die Zelle zeigt ihre Nummer, "
+                              "bis %3 den 64-Bit-Schlüssel einträgt.")
+            .arg(title, KeyPosition(n), ParityCommand);
+    if (n % 8 != 0)
+        return QStringLiteral("%1\nSchlüsselbit: %2").arg(title, KeyPosition(n));
+
+    const std::string& key = form.State().Key64;
+    if (key.size() != 64)
+        return QStringLiteral("%1\n%2").arg(title, KeyPosition(n));
+    // The parity digit made the ones of its group odd or even, so the group
+    // itself tells which kind made it.
+    const auto group = std::string_view(key).substr(static_cast<std::size_t>(n - 8), 8);
+    const auto ones = std::count(group.begin(), group.end(), '1');
+    const QString kind = ones % 2 == 1 ? QStringLiteral("ungerade") : QStringLiteral("gerade");
+    return QStringLiteral("%1\n%2, %3 Parität:\ndie Gruppe hat damit %4 Einsen.\n"
+                          "PC-1 lässt die Paritätsbits weg.")
+        .arg(title, KeyPosition(n), kind)
+        .arg(ones);
+}
+
+QString KeyPermutationHint(int n, bool filled) {
+    const int p = PermutedChoice1[n - 1];
+    QString hint = QStringLiteral("%1\nSchlüsselposition %2 = %3")
+                       .arg(CellTitle(CellGrid::KeyPermutationPanels, n))
+                       .arg(p)
+                       .arg(KeyPosition(p));
+    if (!filled)
+        hint += QStringLiteral("\nNoch leer: %1 füllt die Key-Blöcke C und D.").arg(ParityCommand);
+    return hint;
+}
+
+} // namespace
+
+QString CellHint(const TForm1& form, CellGrid grid, int cell) {
+    const bool filled = !CellBit(form, grid, cell).isEmpty();
+    switch (grid) {
+    case CellGrid::BlockBitPanels:
+        return BlockHint(form, cell, filled);
+    case CellGrid::IPBitPanels:
+    case CellGrid::HalvesPanels:
+        return PermutedHint(form, grid, cell, filled);
+    case CellGrid::KeyBitEdits:
+        return KeyBitHint(form, cell, filled);
+    case CellGrid::KeyPermutationPanels:
+        return KeyPermutationHint(cell, filled);
+    }
+    return {};
+}
+
+std::optional<CellRef> SourceOf(CellGrid grid, int cell) {
+    switch (grid) {
+    case CellGrid::IPBitPanels:
+    case CellGrid::HalvesPanels:
+        return CellRef{CellGrid::BlockBitPanels, InitialPermutation[cell - 1]};
+    case CellGrid::KeyPermutationPanels:
+        return CellRef{CellGrid::KeyBitEdits, PermutedChoice1[cell - 1]};
+    case CellGrid::BlockBitPanels:
+    case CellGrid::KeyBitEdits:
+        break;
+    }
+    return std::nullopt;
+}
+
+TSourceOutline::TSourceOutline(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("SourceOutline"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void TSourceOutline::Surround(const QWidget* cell) {
+    const QPoint corner = cell->mapTo(parentWidget(), QPoint(0, 0));
+    setGeometry(QRect(corner, cell->size()).adjusted(-Margin, -Margin, Margin, Margin));
+    raise();
+    show();
+}
+
+void TSourceOutline::paintEvent(QPaintEvent*) {
+    // Dark outside, bright inside: it stands out on the blue block cells and
+    // on the white and green key bit cells alike.
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(0, 0, 0), 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(QColor(255, 170, 0), 2));
+    painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+}
+
+TCellHints::TCellHints(TForm1& form) : QObject(&form), Form(form) {
+    Outline = new TSourceOutline(form.Panel1->parentWidget());
+    for (const CellGrid grid :
+         {CellGrid::KeyBitEdits, CellGrid::BlockBitPanels, CellGrid::IPBitPanels,
+          CellGrid::HalvesPanels, CellGrid::KeyPermutationPanels}) {
+        for (int cell = 1; cell <= CellCount(grid); ++cell) {
+            QWidget* widget = CellWidget(form, grid, cell);
+            Cells.insert(widget, CellRef{grid, cell});
+            widget->installEventFilter(this);
+        }
+    }
+}
+
+bool TCellHints::eventFilter(QObject* watched, QEvent* event) {
+    const auto found = Cells.constFind(watched);
+    if (found == Cells.constEnd())
+        return QObject::eventFilter(watched, event);
+    const CellRef cell = *found;
+    switch (event->type()) {
+    case QEvent::ToolTip: {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), CellHint(Form, cell.Grid, cell.Cell),
+                           static_cast<QWidget*>(watched));
+        return true;
+    }
+    case QEvent::Enter:
+        if (const auto source = SourceOf(cell.Grid, cell.Cell); source && Outline)
+            Outline->Surround(CellWidget(Form, source->Grid, source->Cell));
+        break;
+    case QEvent::Leave:
+    case QEvent::Hide:
+        if (Outline)
+            Outline->hide();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace bitlupe

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/cell_access.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+namespace bitlupe {
+
+class TForm1;
+
+// Where the bit of a cell comes from, in German, from what the window shows
+// and the program state holds right now.
+QString CellHint(const TForm1& form, CellGrid grid, int cell);
+
+struct CellRef {
+    CellGrid Grid;
+    int Cell;
+};
+
+// The cell that an IP, halves or PC-1 cell takes its bit from: block cell
+// IP(n) or key bit cell PC-1(n). The block and key bit cells have none.
+std::optional<CellRef> SourceOf(CellGrid grid, int cell);
+
+// A frame around a source cell, drawn above it; it lets the pointer through
+// and paints nothing inside, so the cell keeps its own look.
+class TSourceOutline : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TSourceOutline(QWidget* parent);
+
+    // Margin between the cell's edge and the outside of the frame.
+    static constexpr int Margin = 3;
+
+    void Surround(const QWidget* cell);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Shows CellHint as the tooltip of every cell when its tooltip is due, and
+// outlines the source cell while the pointer rests on an IP, halves or PC-1
+// cell. Owned by the window.
+class TCellHints : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TCellHints(TForm1& form);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TForm1& Form;
+    QHash<const QObject*, CellRef> Cells;
+    QPointer<TSourceOutline> Outline;
+};
+
+} // namespace bitlupe
