@@ -4,7 +4,6 @@
 #include "core/key_preparation.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstring>
 #include <memory>
 #include <random>
@@ -38,7 +37,9 @@ std::string InputOf(std::size_t length) {
 
 // Bytes a conversion writes: code line, bit-pattern line, bit string, the
 // padded text and 8 bytes per character bit text.
-std::size_t ConversionOutputBytes(std::size_t n) { return 4 * n + 9 * n + 8 * n + n + 8 * n; }
+std::size_t ConversionOutputBytes(std::size_t n) {
+    return 4 * n + 9 * n + 8 * n + n + 8 * n;
+}
 
 void BM_ConvertInput(benchmark::State& bench) {
     const std::string text = InputOf(static_cast<std::size_t>(bench.range(0)));
@@ -88,10 +89,36 @@ void BM_ParityAndPermutation(benchmark::State& bench) {
     }
 }
 
+// Floors: the same number of cell writes, of one-character texts, without the bit work.
+void BM_SelectBlockFloor(benchmark::State& bench) {
+    NullCells cells;
+    int round = 0;
+    for (auto _ : bench) {
+        const char bit[] = {static_cast<char>('0' + round++ % 2)};
+        for (int cell = 1; cell <= 64 + 8 + 8; ++cell)
+            cells.SetCellText(CellGrid::BlockBitPanels, cell, {bit, 1});
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_ParityAndPermutationFloor(benchmark::State& bench) {
+    NullCells cells;
+    int round = 0;
+    for (auto _ : bench) {
+        const char bit[] = {static_cast<char>('0' + round++ % 2)};
+        std::string line(72, bit[0]);
+        for (int cell = 1; cell <= 64 + 56; ++cell)
+            cells.SetCellText(CellGrid::KeyBitEdits, cell, {bit, 1});
+        benchmark::DoNotOptimize(line);
+    }
+}
+
 BENCHMARK(BM_ConvertInput)->Arg(8)->Arg(92)->Arg(8192)->Arg(16384)->Arg(32768)->Arg(65528);
 BENCHMARK(BM_ConvertInputFloor)->Arg(8)->Arg(92)->Arg(8192)->Arg(16384)->Arg(32768)->Arg(65528);
 BENCHMARK(BM_SelectBlock);
+BENCHMARK(BM_SelectBlockFloor);
 BENCHMARK(BM_ParityAndPermutation);
+BENCHMARK(BM_ParityAndPermutationFloor);
 
 } // namespace
 

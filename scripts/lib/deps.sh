@@ -6,7 +6,7 @@ BITLUPE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-qpa-plugins libgl-dev
   fonts-liberation
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick jq
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev
 )

@@ -1,0 +1,335 @@
+// Costs of the window's commands from the click until the event loop is idle again, the paint
+// of the window included, each beside the toolkit floor measured in the same iterations: the
+// same texts set into bare Qt controls of the same size and font. Reported time is the
+// window's; the counters floor_ms and ratio (window / floor) go with it. Start-up and memory
+// are measured in child processes (startup_probe), the real window against a bare one.
+#include "bench/bench_support.h"
+#include "core/des_state.h"
+#include "ui/application.h"
+#include "ui/des.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using namespace bitlupe;
+using namespace bitlupe::bench;
+
+// Counts the paints of a widget, to make sure that a measured command was painted.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++Count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// One real window and one floor window for the whole run, both shown.
+struct Windows {
+    Windows() {
+        Form.show();
+        Floor.show();
+        Exposed = QTest::qWaitForWindowExposed(&Form) && QTest::qWaitForWindowExposed(&Floor);
+        Settle();
+    }
+
+    static Windows& Get();
+
+    // Back to the state before a conversion, with the given input text.
+    void PrepareConversion(const QString& input) {
+        if (!Form.BinaryBitBtn->isEnabled())
+            Form.RetryBitBtn->click();
+        Form.InputMemo->SetText(input);
+        Floor.Input->setPlainText(input);
+        Floor.Codes->clear();
+        Floor.Patterns->clear();
+        Settle();
+    }
+
+    double TimeConversion() {
+        const int paintsBefore = PatternPaints->Count;
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseClick(Form.BinaryBitBtn, Qt::LeftButton);
+        Settle();
+        const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+        Painted = Exposed && PatternPaints->Count > paintsBefore;
+        return seconds;
+    }
+
+    double TimeFloorConversion(const TConvertedTexts& texts) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!texts.Added.isEmpty()) {
+            QTextCursor cursor(Floor.Input->document());
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(texts.Added);
+        }
+        for (QLineEdit* edit : Floor.Edits)
+            edit->setText(QStringLiteral("8192"));
+        Floor.Codes->setPlainText(texts.CodeLine);
+        Floor.Patterns->setPlainText(texts.BitPatternLine);
+        Settle();
+        return static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+    }
+
+    double TimeFloorCells(int round) {
+        QElapsedTimer timer;
+        timer.start();
+        for (std::size_t i = 0; i < 80; ++i)
+            Floor.Cells[i]->setText(QString(QChar(u'0' + static_cast<int>(i + round) % 2)));
+        Floor.Edits[0]->setText(QString::number(round));
+        Settle();
+        return static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+    }
+
+    double TimeFloorReset(int round) {
+        QElapsedTimer timer;
+        timer.start();
+        Floor.Input->clear();
+        Floor.Codes->clear();
+        Floor.Patterns->clear();
+        for (QLineEdit* edit : Floor.Edits)
+            edit->clear();
+        for (std::size_t i = 0; i < Floor.Cells.size(); ++i)
+            Floor.Cells[i]->setText(QString::number(static_cast<int>(i) + round));
+        Settle();
+        return static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+    }
+
+    TForm1 Form{nullptr, nullptr};
+    TBareMemos Floor{true};
+    PaintCounter* PatternPaints = new PaintCounter(Form.BinaryInputMemo->viewport());
+    bool Exposed = false;
+    bool Painted = false;
+};
+
+// Lives from the first UI benchmark until just before the application object goes.
+std::unique_ptr<Windows> TheWindows;
+
+Windows& Windows::Get() {
+    if (!TheWindows)
+        TheWindows = std::make_unique<Windows>();
+    return *TheWindows;
+}
+
+void Report(benchmark::State& bench, double windowSeconds, double floorSeconds) {
+    const auto n = static_cast<double>(bench.iterations());
+    bench.counters["floor_ms"] = floorSeconds * 1e3 / n;
+    bench.counters["ratio"] = windowSeconds / floorSeconds;
+}
+
+void BM_ConvertClick(benchmark::State& bench) {
+    Windows& windows = Windows::Get();
+    const QString input = bench.range(0) == 92 ? StartingText() : InputOfLength(bench.range(0));
+    const TConvertedTexts texts = ConvertedTexts(input);
+    double windowSeconds = 0;
+    double floorSeconds = 0;
+    for (auto _ : bench) {
+        windows.PrepareConversion(input);
+        const double seconds = windows.TimeConversion();
+        floorSeconds += windows.TimeFloorConversion(texts);
+        windowSeconds += seconds;
+        bench.SetIterationTime(seconds);
+        if (!windows.Painted) {
+            bench.SkipWithError("the bit-pattern memo was not painted");
+            return;
+        }
+    }
+    Report(bench, windowSeconds, floorSeconds);
+}
+
+void ConvertLargest(Windows& windows) {
+    windows.PrepareConversion(InputOfLength(MaxCharCount));
+    windows.TimeConversion();
+}
+
+void BM_ArrowAfterLargest(benchmark::State& bench) {
+    Windows& windows = Windows::Get();
+    ConvertLargest(windows);
+    TUpDown* upDown = windows.Form.CharacterBlockUpDown;
+    double windowSeconds = 0;
+    double floorSeconds = 0;
+    int round = 0;
+    for (auto _ : bench) {
+        QToolButton* arrow = round % 2 == 0 ? upDown->UpButton() : upDown->DownButton();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseClick(arrow, Qt::LeftButton);
+        Settle();
+        const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+        floorSeconds += windows.TimeFloorCells(round++);
+        windowSeconds += seconds;
+        bench.SetIterationTime(seconds);
+    }
+    Report(bench, windowSeconds, floorSeconds);
+}
+
+void BM_ResetAfterLargest(benchmark::State& bench) {
+    Windows& windows = Windows::Get();
+    const QString input = InputOfLength(MaxCharCount);
+    const TConvertedTexts texts = ConvertedTexts(input);
+    double windowSeconds = 0;
+    double floorSeconds = 0;
+    int round = 0;
+    for (auto _ : bench) {
+        windows.PrepareConversion(input);
+        windows.TimeConversion();
+        windows.TimeFloorConversion(texts);
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseClick(windows.Form.RetryBitBtn, Qt::LeftButton);
+        Settle();
+        const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+        floorSeconds += windows.TimeFloorReset(round++);
+        windowSeconds += seconds;
+        bench.SetIterationTime(seconds);
+    }
+    Report(bench, windowSeconds, floorSeconds);
+}
+
+struct ProbeRun {
+    double FirstPaintSeconds = 0;
+    TMemoryUse Rest;
+    TMemoryUse Converted;
+    bool Ok = false;
+};
+
+// Spawns the probe and times from the spawn to its report of the first paint.
+ProbeRun RunProbe(const std::string& kind, bool convert) {
+    const std::string probe =
+        QCoreApplication::applicationDirPath().toStdString() + "/startup_probe";
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::string kindArg = kind;
+    std::string convertArg = convert ? "convert" : "rest";
+    std::string probeArg = probe;
+    char* args[] = {probeArg.data(), kindArg.data(), convertArg.data(), nullptr};
+    ProbeRun run;
+    QElapsedTimer timer;
+    timer.start();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, probe.c_str(), &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (spawned != 0) {
+        close(pipeEnds[0]);
+        return {};
+    }
+    FILE* out = fdopen(pipeEnds[0], "r");
+    char line[256];
+    while (std::fgets(line, sizeof line, out) != nullptr) {
+        const std::string text = line;
+        if (text.rfind("painted", 0) == 0)
+            run.FirstPaintSeconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+        else if (text.rfind("rest", 0) == 0)
+            std::sscanf(line, "rest %lld %lld", &run.Rest.RssKiB, &run.Rest.HwmKiB);
+        else if (text.rfind("converted", 0) == 0)
+            std::sscanf(line, "converted %lld %lld", &run.Converted.RssKiB, &run.Converted.HwmKiB);
+    }
+    std::fclose(out);
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.Ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && run.FirstPaintSeconds > 0;
+    return run;
+}
+
+double MiB(long long kib) {
+    return static_cast<double>(kib) / 1024.0;
+}
+
+void BM_StartToFirstPaint(benchmark::State& bench) {
+    double windowSeconds = 0;
+    double floorSeconds = 0;
+    ProbeRun form;
+    ProbeRun bare;
+    for (auto _ : bench) {
+        form = RunProbe("form", false);
+        bare = RunProbe("bare", false);
+        if (!form.Ok || !bare.Ok) {
+            bench.SkipWithError("startup_probe failed");
+            return;
+        }
+        windowSeconds += form.FirstPaintSeconds;
+        floorSeconds += bare.FirstPaintSeconds;
+        bench.SetIterationTime(form.FirstPaintSeconds);
+    }
+    Report(bench, windowSeconds, floorSeconds);
+    bench.counters["rest_rss_mib"] = MiB(form.Rest.RssKiB);
+    bench.counters["rest_hwm_mib"] = MiB(form.Rest.HwmKiB);
+    bench.counters["bare_rss_mib"] = MiB(bare.Rest.RssKiB);
+    bench.counters["bare_hwm_mib"] = MiB(bare.Rest.HwmKiB);
+}
+
+// Memory once the largest text is converted, against bare memos holding the same texts.
+void BM_MemoryAfterLargest(benchmark::State& bench) {
+    ProbeRun form;
+    ProbeRun bare;
+    for (auto _ : bench) {
+        form = RunProbe("form", true);
+        bare = RunProbe("bare", true);
+        if (!form.Ok || !bare.Ok || form.Converted.RssKiB == 0) {
+            bench.SkipWithError("startup_probe failed");
+            return;
+        }
+        bench.SetIterationTime(form.FirstPaintSeconds);
+    }
+    bench.counters["rss_mib"] = MiB(form.Converted.RssKiB);
+    bench.counters["hwm_mib"] = MiB(form.Converted.HwmKiB);
+    bench.counters["bare_rss_mib"] = MiB(bare.Converted.RssKiB);
+    bench.counters["bare_hwm_mib"] = MiB(bare.Converted.HwmKiB);
+}
+
+BENCHMARK(BM_ConvertClick)
+    ->Arg(92)
+    ->Arg(8192)
+    ->Arg(16384)
+    ->Arg(32768)
+    ->Arg(65528)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_ArrowAfterLargest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ResetAfterLargest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MemoryAfterLargest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TheWindows.reset();
+    return 0;
+}
