@@ -62,26 +62,38 @@ TConversionResult ConvertInput(TDesState& state, std::string_view text, RandomGe
     state.InputText.assign(text);
     state.InputText += result.AddedChars;
 
-    // The three lines are written in place: at the largest input they are
-    // over a megabyte together, and appending piecewise would dominate.
+    // The lines are written in place, one pass each, through local pointers: at the largest
+    // input they are megabytes together, and with every char store aliasing the strings'
+    // own pointers a single loop reloads them for each character.
+    const auto* input = reinterpret_cast<const std::uint8_t*>(state.InputText.data());
+    std::uint8_t* codes = &state.CharCodes[1];
+    std::memcpy(codes, input, n);
+
     result.CodeLine.resize(4 * n);
+    char* code = result.CodeLine.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        std::memcpy(code + 4 * i, Digits.Decimal[input[i]].data(), 3);
+        code[4 * i + 3] = ' ';
+    }
+
     result.BitPatternLine.resize(9 * n);
     state.BitString.resize(8 * n);
-    char* code = result.CodeLine.data();
     char* pattern = result.BitPatternLine.data();
     char* bits = state.BitString.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        std::memcpy(pattern + 9 * i, Digits.Binary[input[i]].data(), 8);
+        pattern[9 * i + 8] = ' ';
+        std::memcpy(bits + 8 * i, Digits.Binary[input[i]].data(), 8);
+    }
+
+    // A bit text left by an earlier conversion is overwritten in place; assign() is an
+    // out-of-line call and would cost more than all the lines together.
     for (std::size_t i = 1; i <= n; ++i) {
-        const auto value = static_cast<std::uint8_t>(state.InputText[i - 1]);
-        state.CharCodes[i] = value;
-        std::memcpy(code, Digits.Decimal[value].data(), 3);
-        code[3] = ' ';
-        code += 4;
-        state.CharBits[i].assign(Digits.Binary[value].data(), 8);
-        std::memcpy(pattern, Digits.Binary[value].data(), 8);
-        pattern[8] = ' ';
-        pattern += 9;
-        std::memcpy(bits, Digits.Binary[value].data(), 8);
-        bits += 8;
+        std::string& bitText = state.CharBits[i];
+        if (bitText.size() == 8)
+            std::memcpy(bitText.data(), bits + 8 * (i - 1), 8);
+        else
+            bitText.assign(bits + 8 * (i - 1), 8);
     }
 
     result.BitCount = static_cast<int>(8 * n);
