@@ -3,6 +3,9 @@
 #include <QKeyEvent>
 #include <QTextCursor>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
 // A CR or LF on its own is shown as a private-use character; the document would otherwise
@@ -10,7 +13,21 @@ namespace {
 constexpr char16_t LoneCr = 0xE00D;
 constexpr char16_t LoneLf = 0xE00A;
 
-QString ToDocumentText(QStringView text) {
+bool HasAny(QStringView text, std::initializer_list<char16_t> characters) {
+    return std::any_of(characters.begin(), characters.end(),
+                       [text](char16_t c) { return text.contains(QChar(c)); });
+}
+
+bool IsDigitsAndBlanks(QStringView text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c == u' ' || (c >= u'0' && c <= u'9');
+    });
+}
+
+QString ToDocumentText(const QString& text) {
+    // The long code and bit-pattern lines have no CR or LF; they are shared, not copied.
+    if (!HasAny(text, {u'\r', u'\n'}))
+        return text;
     QString shown;
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -37,11 +54,14 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, &TMemo::KeepShapingForLetters);
 }
 
 // toPlainText() would turn NBSP into a blank; the raw text keeps every character.
 QString TMemo::Text() const {
     const QString raw = document()->toRawText();
+    if (!HasAny(raw, {QChar::ParagraphSeparator, LoneCr, LoneLf}))
+        return raw;
     QString text;
     text.reserve(raw.size() + blockCount());
     for (const QChar c : raw) {
@@ -65,6 +85,10 @@ QString TMemo::Text() const {
 // Set in one go: building a long text piece by piece makes the document re-lay out its
 // paragraph again and again.
 void TMemo::SetText(const QString& text) {
+    const bool shaping = !IsDigitsAndBlanks(text);
+    if (shaping != Shaping && !document()->isEmpty())
+        clear(); // the old text is not laid out again in the other font
+    UseShaping(shaping);
     setPlainText(ToDocumentText(text));
 }
 
@@ -83,6 +107,33 @@ void TMemo::AppendText(const QString& text) {
     }
     cursor.insertText(ToDocumentText(added));
     cursor.endEditBlock();
+}
+
+void TMemo::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !Shaping) {
+        Shaping = true;
+        UseShaping(false);
+    }
+}
+
+// A long line of digits and blanks is laid out whole when it is set, and OpenType shaping is
+// most of that time; for digits and blanks the memo's font looks the same without it (other
+// characters may not), so it is switched off only while the text is nothing else.
+void TMemo::UseShaping(bool shaping) {
+    if (shaping == Shaping)
+        return;
+    Shaping = shaping;
+    QFont shown = font();
+    if (!shaping)
+        shown.setStyleStrategy(
+            QFont::StyleStrategy(shown.styleStrategy() | QFont::PreferNoShaping));
+    document()->setDefaultFont(shown);
+}
+
+void TMemo::KeepShapingForLetters() {
+    if (!Shaping && !IsDigitsAndBlanks(document()->toRawText()))
+        UseShaping(true);
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {

@@ -27,5 +27,12 @@ public:
     void SetTextBytes(std::string_view bytes) { SetText(FromWindows1252(bytes)); }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void UseShaping(bool shaping);
+    void KeepShapingForLetters();
+
+    bool Shaping = true;
 };

@@ -128,6 +128,48 @@ TEST_F(MemoTest, HoldsVeryLongParagraph) {
     EXPECT_EQ(Memo.blockCount(), 1);
 }
 
+// Lines of digits and blanks are laid out without OpenType shaping; whatever the memo holds,
+// set or inserted by the user, it must look exactly as a plain Qt edit with full shaping shows it.
+TEST_F(MemoTest, LooksAsWithFullShaping) {
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setPointSize(12);
+    font.setBold(true);
+    QString everyCode;
+    for (int code = 32; code < 256; ++code)
+        if (code != 127)
+            everyCode += FromWindows1252(static_cast<unsigned char>(code));
+    const struct {
+        QString Set;
+        QString Inserted;
+    } cases[] = {
+        {"065 066 013 010 255 ", ""},
+        {"01000001 01000010 00001101 00001010 11111111 ", ""},
+        {everyCode, ""},
+        {"Verschiebe niemals auf morgen, was sich \r\nauch m\u00FChelos", ""},
+        {"01000001 01000010 ", "fi Ta"},
+        {"", "01 fi"},
+        {"01000001 ", everyCode},
+    };
+    QPlainTextEdit plain;
+    for (QPlainTextEdit* edit : {static_cast<QPlainTextEdit*>(&Memo), &plain}) {
+        edit->setFont(font);
+        edit->setGeometry(0, 0, 345, 113);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        edit->setCursorWidth(0); // an edit shows the cursor
+    }
+    for (const auto& c : cases) {
+        Memo.SetText(c.Set);
+        Memo.moveCursor(QTextCursor::End);
+        Memo.insertPlainText(c.Inserted);    // as typing or pasting does
+        Memo.moveCursor(QTextCursor::Start); // scrolled to the top, as the plain edit is
+        plain.setPlainText(QString(c.Set + c.Inserted).replace("\r\n", "\n"));
+        EXPECT_EQ(Memo.Text(), c.Set + c.Inserted);
+        EXPECT_EQ(Memo.viewport()->grab().toImage(), plain.viewport()->grab().toImage())
+            << (c.Set + c.Inserted).toStdString();
+    }
+}
+
 TEST_F(MemoTest, PaintsWithPaletteColours) {
     QPalette pal = Memo.palette();
     pal.setColor(QPalette::Base, QColor(0, 0, 128));
