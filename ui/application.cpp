@@ -12,8 +12,8 @@
 namespace bitlupe {
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv),
-      ApplicationTitle(TitleFromProgramPath(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString())) {
+    : QApplication(argc, argv), ApplicationTitle(TitleFromProgramPath(
+                                    argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString())) {
     setApplicationName(QStringLiteral("bitlupe"));
     setApplicationDisplayName(ApplicationTitle);
     setWindowIcon(QIcon(QStringLiteral(":/bitlupe/bitlupe.svg")));

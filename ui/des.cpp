@@ -18,7 +18,9 @@
 #include <type_traits>
 
 // Resources of a static library are registered by hand, outside any namespace.
-static void InitBitlupeResources() { Q_INIT_RESOURCE(bitlupe); }
+static void InitBitlupeResources() {
+    Q_INIT_RESOURCE(bitlupe);
+}
 
 namespace bitlupe {
 
@@ -133,7 +135,9 @@ void ApplyColors(QWidget* widget, ColorId text, ColorId background) {
     widget->setPalette(palette);
 }
 
-QString Number(long long value) { return QString::number(value); }
+QString Number(long long value) {
+    return QString::number(value);
+}
 
 QString GridCellName(std::string_view grid, int cell) {
     return QString::fromUtf8(grid.data(), static_cast<qsizetype>(grid.size())) + Number(cell);
@@ -248,8 +252,8 @@ void TForm1::BuildFixedLayout() {
         QWidget* parent = byName.at(spec.Parent);
         std::visit(
             [&](auto member) {
-                using Control = std::remove_pointer_t<
-                    std::remove_reference_t<decltype(this->*member)>>;
+                using Control =
+                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
                 Control* control = CreateControl<Control>(spec, parent);
                 this->*member = control;
                 byName[spec.Name] = control;
@@ -265,9 +269,8 @@ void TForm1::BuildFixedLayout() {
             },
             spec.Member);
     }
-    connect(CharacterBlockUpDown, &TUpDown::Click, this, [this](TUDBtnType button) {
-        CharacterBlockUpDownClick(CharacterBlockUpDown, button);
-    });
+    connect(CharacterBlockUpDown, &TUpDown::Click, this,
+            [this](TUDBtnType button) { CharacterBlockUpDownClick(CharacterBlockUpDown, button); });
 }
 
 void TForm1::FormCreate(QObject*) {
@@ -300,11 +303,11 @@ void TForm1::BuildGrids() {
                         auto* control = new Control(parent);
                         cells[n] = control;
                         control->setObjectName(GridCellName(grid.Name, n));
-                        control->resize(grid.Width, grid.Height > 0 ? grid.Height
-                                                                    : control->height());
+                        control->resize(grid.Width,
+                                        grid.Height > 0 ? grid.Height : control->height());
                         control->move(left, top);
-                        const bool parityCell = grid.ParityBackground != ColorId::Default &&
-                                                n % 8 == 0;
+                        const bool parityCell =
+                            grid.ParityBackground != ColorId::Default && n % 8 == 0;
                         const ColorId background =
                             parityCell ? grid.ParityBackground : grid.Background;
                         const ColorId text = parityCell ? grid.ParityTextColor : grid.TextColor;
@@ -530,8 +533,8 @@ void TForm1::BinaryBitBtnClick(QObject*) {
     const TConversionResult result = ConvertInput(*DesState, input.Bytes, *Random);
     if (result.InputEmpty) {
         QMessageBox box(QMessageBox::NoIcon, WarningCaption,
-                        QStringLiteral("Die Eingabeseite darf nicht leer sein!"),
-                        QMessageBox::Ok, this);
+                        QStringLiteral("Die Eingabeseite darf nicht leer sein!"), QMessageBox::Ok,
+                        this);
         box.exec();
     } else {
         // Each memo is set once: emptying it first would lay out the old text

@@ -9,13 +9,13 @@
 namespace bitlupe::layout {
 
 enum class FontId {
-    WindowFont,   // the window font, a sans of 8 pt
-    Sans8,        // the same face set explicitly, for the red and green captions
-    Serif8Bold,   // "Times New Roman", 8 pt, bold italic
-    Serif14Bold,  // "Times New Roman", 14 pt, bold italic
-    Courier12,    // "Courier New", 12 pt, bold
-    Courier10,    // "Courier New", 10 pt, bold
-    StatusBar,    // the system's status bar font
+    WindowFont,  // the window font, a sans of 8 pt
+    Sans8,       // the same face set explicitly, for the red and green captions
+    Serif8Bold,  // "Times New Roman", 8 pt, bold italic
+    Serif14Bold, // "Times New Roman", 14 pt, bold italic
+    Courier12,   // "Courier New", 12 pt, bold
+    Courier10,   // "Courier New", 10 pt, bold
+    StatusBar,   // the system's status bar font
 };
 
 enum class ColorId {
@@ -39,9 +39,9 @@ enum class ColorId {
 
 // The class of a control is the type of the member that holds it.
 using ControlMember =
-    std::variant<TPanel* TForm1::*, TStaticText* TForm1::*, TGroupBox* TForm1::*,
-                 TMemo* TForm1::*, TBitBtn* TForm1::*, TEdit* TForm1::*,
-                 TRadioGroup* TForm1::*, TUpDown* TForm1::*, TStatusBar* TForm1::*>;
+    std::variant<TPanel * TForm1::*, TStaticText * TForm1::*, TGroupBox * TForm1::*,
+                 TMemo * TForm1::*, TBitBtn * TForm1::*, TEdit * TForm1::*, TRadioGroup * TForm1::*,
+                 TUpDown * TForm1::*, TStatusBar * TForm1::*>;
 
 using ClickHandler = void (TForm1::*)(QObject*);
 

@@ -12,11 +12,16 @@ protected:
         bool operator==(const EnabledStates&) const = default;
     };
     EnabledStates Enabled() const {
-        return {Form->BinaryBitBtn->isEnabled(),         Form->DeleteBitBtn->isEnabled(),
-                Form->CharacterBlockUpDown->isEnabled(), Form->DirectionRadioGroup->isEnabled(),
-                Form->InputMemo->isEnabled(),            Form->EncryptBitBtn->isEnabled(),
-                Form->DecryptBitBtn->isEnabled(),        Form->CurrentCipherBitBtn->isEnabled(),
-                Form->RandomKeyBitBtn->isEnabled(),      Form->ParityBitBtn->isEnabled(),
+        return {Form->BinaryBitBtn->isEnabled(),
+                Form->DeleteBitBtn->isEnabled(),
+                Form->CharacterBlockUpDown->isEnabled(),
+                Form->DirectionRadioGroup->isEnabled(),
+                Form->InputMemo->isEnabled(),
+                Form->EncryptBitBtn->isEnabled(),
+                Form->DecryptBitBtn->isEnabled(),
+                Form->CurrentCipherBitBtn->isEnabled(),
+                Form->RandomKeyBitBtn->isEnabled(),
+                Form->ParityBitBtn->isEnabled(),
                 Form->KeyPermutationBitBtn->isEnabled()};
     }
 };
@@ -44,8 +49,8 @@ TEST_F(CommandsTest, ConversionOfTheStartingText) {
     EXPECT_EQ(Row(CellGrid::BlockBitPanels, 1), "01010110"); // V
     EXPECT_EQ(Row(CellGrid::IPBitPanels, 1), Row(CellGrid::HalvesPanels, 1));
     EXPECT_EQ(Form->CellText(CellGrid::HalvesPanels, 9), "X");
-    EXPECT_EQ(Enabled(), (EnabledStates{false, false, true, false, true, false, false, false,
-                                        true, false, false}));
+    EXPECT_EQ(Enabled(), (EnabledStates{false, false, true, false, true, false, false, false, true,
+                                        false, false}));
 }
 
 TEST_F(CommandsTest, EmptyInputShowsTheMessageAndCountsZero) {
@@ -191,8 +196,7 @@ TEST_F(CommandsTest, KeyGroupsAndOddParity) {
         EXPECT_EQ(Form->CellText(CellGrid::KeyPermutationPanels, n),
                   state.Key64.substr(PermutedChoice1[n - 1] - 1, 1));
     for (int g = 0; g < 8; ++g)
-        EXPECT_EQ(std::count(state.Key64.begin() + 8 * g, state.Key64.begin() + 8 * g + 8, '1') %
-                      2,
+        EXPECT_EQ(std::count(state.Key64.begin() + 8 * g, state.Key64.begin() + 8 * g + 8, '1') % 2,
                   1);
     EXPECT_EQ(Enabled().Parity, false);
     EXPECT_EQ(Enabled().RandomKey, false);
@@ -337,8 +341,7 @@ struct RefusedInput {
     const char* MessagePart;
 };
 
-class RefusedInputTest : public CommandsTest,
-                         public ::testing::WithParamInterface<RefusedInput> {};
+class RefusedInputTest : public CommandsTest, public ::testing::WithParamInterface<RefusedInput> {};
 
 TEST_P(RefusedInputTest, IsRefusedBeforeAnythingChanges) {
     const RefusedInput& input = GetParam();
@@ -349,7 +352,8 @@ TEST_P(RefusedInputTest, IsRefusedBeforeAnythingChanges) {
     const SeenMessageBox seen = Convert();
     ASSERT_TRUE(seen.Seen);
     EXPECT_EQ(seen.Caption, "Achtung");
-    EXPECT_TRUE(seen.Text.contains(QString::fromUtf8(input.MessagePart))) << seen.Text.toStdString();
+    EXPECT_TRUE(seen.Text.contains(QString::fromUtf8(input.MessagePart)))
+        << seen.Text.toStdString();
     EXPECT_EQ(Enabled(), before);
     EXPECT_EQ(Form->InputMemo->Text(), input.Text);
     EXPECT_EQ(Form->InputEdit->text(), "93");
@@ -362,15 +366,16 @@ TEST_P(RefusedInputTest, IsRefusedBeforeAnythingChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadInputs, RefusedInputTest,
-    ::testing::Values(
-        RefusedInput{"TooLong", QString(65529, QLatin1Char('a')), "65528"},
-        RefusedInput{"TooLongByLineBreaks",
-                     QString(65527, QLatin1Char('a')) + QStringLiteral("\r\n"), "65529"},
-        RefusedInput{"Emoji", QStringLiteral("DES ") + QString::fromUtf8("\xF0\x9F\x94\x91") +
-                                  QStringLiteral(" key"),
-                     "Stelle 5"},
-        RefusedInput{"Arrow", QString::fromUtf8("ab→c"), "→"},
-        RefusedInput{"Cjk", QString::fromUtf8("密码"), "Stelle 1"}),
+    ::testing::Values(RefusedInput{"TooLong", QString(65529, QLatin1Char('a')), "65528"},
+                      RefusedInput{"TooLongByLineBreaks",
+                                   QString(65527, QLatin1Char('a')) + QStringLiteral("\r\n"),
+                                   "65529"},
+                      RefusedInput{"Emoji",
+                                   QStringLiteral("DES ") + QString::fromUtf8("\xF0\x9F\x94\x91") +
+                                       QStringLiteral(" key"),
+                                   "Stelle 5"},
+                      RefusedInput{"Arrow", QString::fromUtf8("ab→c"), "→"},
+                      RefusedInput{"Cjk", QString::fromUtf8("密码"), "Stelle 1"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(CommandsTest, LargestTextConverts) {

@@ -5,13 +5,12 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTest>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace bitlupe::testing {
@@ -47,22 +46,23 @@ struct SeenMessageBox {
                                                                   TForm1* form = nullptr) {
     auto timer = std::make_unique<QTimer>();
     timer->setInterval(5);
-    QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [timer = timer.get(), &seen, form] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        seen.Caption = box->windowTitle();
-        seen.Text = box->text();
-        seen.Icon = box->icon();
-        seen.ButtonCount = static_cast<int>(box->buttons().size());
-        seen.Seen = true;
-        if (form != nullptr) {
-            seen.BinaryBitBtnEnabled = form->BinaryBitBtn->isEnabled();
-            seen.UpDownEnabled = form->CharacterBlockUpDown->isEnabled();
-        }
-        timer->stop();
-        box->button(QMessageBox::Ok)->click();
-    });
+    QObject::connect(timer.get(), &QTimer::timeout, timer.get(),
+                     [timer = timer.get(), &seen, form] {
+                         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                         if (box == nullptr)
+                             return;
+                         seen.Caption = box->windowTitle();
+                         seen.Text = box->text();
+                         seen.Icon = box->icon();
+                         seen.ButtonCount = static_cast<int>(box->buttons().size());
+                         seen.Seen = true;
+                         if (form != nullptr) {
+                             seen.BinaryBitBtnEnabled = form->BinaryBitBtn->isEnabled();
+                             seen.UpDownEnabled = form->CharacterBlockUpDown->isEnabled();
+                         }
+                         timer->stop();
+                         box->button(QMessageBox::Ok)->click();
+                     });
     timer->start();
     return timer;
 }

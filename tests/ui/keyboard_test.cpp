@@ -23,12 +23,10 @@ protected:
 
 TEST_F(KeyboardTest, TabWalksEachContainerInItsOrder) {
     const std::vector<QWidget*> expected = {
-        Form->BinaryBitBtn,        Form->DeleteBitBtn,
-        Form->BinaryInputMemo,     Form->CloseBitBtn,
-        Form->ASCIIInputMemo,      Form->DirectionRadioGroup->Item(0),
-        Form->RandomKeyBitBtn,     Form->KeyEdit,
-        Form->SevenBitGroupsBitBtn, Form->ParityEdit,
-        Form->RetryBitBtn,         Form->ParityRadioGroup->Item(0),
+        Form->BinaryBitBtn,    Form->DeleteBitBtn,   Form->BinaryInputMemo,
+        Form->CloseBitBtn,     Form->ASCIIInputMemo, Form->DirectionRadioGroup->Item(0),
+        Form->RandomKeyBitBtn, Form->KeyEdit,        Form->SevenBitGroupsBitBtn,
+        Form->ParityEdit,      Form->RetryBitBtn,    Form->ParityRadioGroup->Item(0),
         Form->InputMemo};
     for (QWidget* next : expected) {
         Press(Qt::Key_Tab);
@@ -87,9 +85,9 @@ TEST_F(KeyboardTest, EscapeClearsUnlessInAMemo) {
     struct Where {
         QWidget* Widget;
     };
-    for (QWidget* widget : {static_cast<QWidget*>(Form->KeyEdit),
-                            static_cast<QWidget*>(Form->RetryBitBtn),
-                            static_cast<QWidget*>(Form->ParityRadioGroup->Item(0))}) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(Form->KeyEdit), static_cast<QWidget*>(Form->RetryBitBtn),
+          static_cast<QWidget*>(Form->ParityRadioGroup->Item(0))}) {
         Form->InputMemo->SetText("abc");
         FocusOn(widget);
         Press(Qt::Key_Escape, Qt::ControlModifier);

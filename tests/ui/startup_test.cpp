@@ -31,10 +31,14 @@ TEST_F(StartupTest, StartingTextsAndCaptions) {
         const char* Text;
     };
     for (const Expected& e : {
-             Expected{Form->InputEdit, "93"}, Expected{Form->BinaryEdit, "0"},
-             Expected{Form->ASCIIEdit, ""}, Expected{Form->AddittionalEdit, ""},
-             Expected{Form->EightBitGroupsEdit, ""}, Expected{Form->AchtBitGroupEdit, "1"},
-             Expected{Form->CloseBitBtn, "S&chließen"}, Expected{Form->RetryBitBtn, "&Wiederholen"},
+             Expected{Form->InputEdit, "93"},
+             Expected{Form->BinaryEdit, "0"},
+             Expected{Form->ASCIIEdit, ""},
+             Expected{Form->AddittionalEdit, ""},
+             Expected{Form->EightBitGroupsEdit, ""},
+             Expected{Form->AchtBitGroupEdit, "1"},
+             Expected{Form->CloseBitBtn, "S&chließen"},
+             Expected{Form->RetryBitBtn, "&Wiederholen"},
              Expected{Form->BinaryBitBtn, "&Umwandeln in Binärmuster"},
              Expected{Form->StaticText18, "StaticText18"},
              Expected{Form->StaticText10, "... an jede 7-Bitgruppe wird ein \"ungerades "
@@ -46,8 +50,7 @@ TEST_F(StartupTest, StartingTextsAndCaptions) {
 
     EXPECT_EQ(Form->DESStatusBar->property("panelTexts").toStringList(),
               QStringList({"Arbeitsrichtung", "Encryption", "Anzahl Eingabezeichen:", "",
-                           "Aktuelle 8-Zeichen-Matrix:", "1", "56 Bit Key gewählt:", "NEIN",
-                           ""}));
+                           "Aktuelle 8-Zeichen-Matrix:", "1", "56 Bit Key gewählt:", "NEIN", ""}));
     EXPECT_EQ(Form->DirectionRadioGroup->property("itemIndex").toInt(), 0);
     EXPECT_EQ(Form->ParityRadioGroup->property("itemIndex").toInt(), 0);
     EXPECT_EQ(Form->CharacterBlockUpDown->property("position").toInt(), 1);
@@ -75,16 +78,16 @@ TEST_F(StartupTest, StaticTextsFitBesideTheirNeighbours) {
         QWidget* Caption;
         QWidget* Neighbour;
     };
-    for (const Pair& p : {Pair{Form->StaticText6, Form->InputEdit},
-                          Pair{Form->StaticText12, Form->AddittionalEdit},
-                          Pair{Form->StaticText8, Form->ASCIIEdit},
-                          Pair{Form->StaticText7, Form->BinaryEdit},
-                          Pair{Form->StaticText19, Form->EightBitGroupsEdit},
-                          Pair{Form->StaticText20, Form->EightBitGroupsEdit}})
+    for (const Pair& p :
+         {Pair{Form->StaticText6, Form->InputEdit}, Pair{Form->StaticText12, Form->AddittionalEdit},
+          Pair{Form->StaticText8, Form->ASCIIEdit}, Pair{Form->StaticText7, Form->BinaryEdit},
+          Pair{Form->StaticText19, Form->EightBitGroupsEdit},
+          Pair{Form->StaticText20, Form->EightBitGroupsEdit}})
         EXPECT_LE(p.Caption->geometry().right(), p.Neighbour->geometry().left())
             << p.Caption->objectName().toStdString();
     for (TBitBtn* button : Form->findChildren<TBitBtn*>())
-        EXPECT_LE(button->sizeHint().width(), button->width()) << button->objectName().toStdString();
+        EXPECT_LE(button->sizeHint().width(), button->width())
+            << button->objectName().toStdString();
 }
 
 TEST_F(StartupTest, GridsStartWithTheirPlaceholdersAndNumbers) {
@@ -105,8 +108,8 @@ TEST_F(StartupTest, GridsStartWithTheirPlaceholdersAndNumbers) {
     for (const layout::GridSpec& grid : layout::Grids) {
         const int count = grid.Sections[grid.SectionCount - 1].LastCell;
         for (int n = 1; n <= count; ++n) {
-            const QString name = QString::fromUtf8(grid.Name.data(), grid.Name.size()) +
-                                 QString::number(n);
+            const QString name =
+                QString::fromUtf8(grid.Name.data(), grid.Name.size()) + QString::number(n);
             auto* cell = Form->findChild<QWidget*>(name);
             ASSERT_NE(cell, nullptr) << name.toStdString();
             EXPECT_TRUE(cell->isVisible()) << name.toStdString();
@@ -133,11 +136,16 @@ TEST_F(StartupTest, GeneratedCellsStandWhereTheCursorPutsThem) {
         int Top;
     };
     for (const Place& p : {
-             Place{Form->KeyBitEdits[1], 5, 40}, Place{Form->KeyBitEdits[33], 5, 90},
-             Place{Form->KeyBitEdits[64], 5 + 25 * 31, 90}, Place{Form->KeyNumberLabels[2], 35, 20},
-             Place{Form->BlockBitPanels[1], 5, 32}, Place{Form->BlockBitPanels[64], 180, 277},
-             Place{Form->BlockBitLabels[9], 10, 55}, Place{Form->IPBitLabels[1], 10, 22},
-             Place{Form->HalvesPanels[33], 253, 30}, Place{Form->HalvesLabels[33], 260, 15},
+             Place{Form->KeyBitEdits[1], 5, 40},
+             Place{Form->KeyBitEdits[33], 5, 90},
+             Place{Form->KeyBitEdits[64], 5 + 25 * 31, 90},
+             Place{Form->KeyNumberLabels[2], 35, 20},
+             Place{Form->BlockBitPanels[1], 5, 32},
+             Place{Form->BlockBitPanels[64], 180, 277},
+             Place{Form->BlockBitLabels[9], 10, 55},
+             Place{Form->IPBitLabels[1], 10, 22},
+             Place{Form->HalvesPanels[33], 253, 30},
+             Place{Form->HalvesLabels[33], 260, 15},
              Place{Form->HalvesPanels[64], 253 + 175, 135},
              Place{Form->KeyPermutationPanels[28], 80, 145},
              Place{Form->KeyPermutationPanels[29], 255, 40},
@@ -158,7 +166,8 @@ TEST_F(StartupTest, KeyBitCellColoursMarkTheParityPositions) {
         const QColor text = palette.color(QPalette::Disabled, QPalette::Text);
         if (n % 8 == 0) {
             EXPECT_EQ(text, QColor(255, 255, 255)) << n;
-            EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Base), QColor(185, 209, 234)) << n;
+            EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Base), QColor(185, 209, 234))
+                << n;
         } else {
             EXPECT_EQ(text, QColor(0, 128, 0)) << n;
         }
