@@ -7,7 +7,8 @@ TAutoSizeLabel::TAutoSizeLabel(QWidget* parent) : TAutoSizeLabel(QString(), pare
 TAutoSizeLabel::TAutoSizeLabel(const QString& text, QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
-    SetText(text);
+    if (!text.isEmpty())
+        SetText(text);
 }
 
 void TAutoSizeLabel::SetText(const QString& text) {
@@ -17,7 +18,9 @@ void TAutoSizeLabel::SetText(const QString& text) {
 
 void TAutoSizeLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    // Sizing lays the text out; the window builds hundreds of labels font
+    // first and text second, so an empty label waits for its text.
+    if (event->type() == QEvent::FontChange && !text().isEmpty())
         adjustSize();
 }
 
