@@ -10,9 +10,11 @@ constexpr int BlockSize = 8;
 constexpr int FirstPaddingCode = 32;
 constexpr int PaddingCodeCount = 223; // 32 to 254; 255 is never added
 
+// Each code text carries its trailing blank, so a code line entry is one
+// 4-byte store.
 struct DigitTables {
     std::array<std::array<char, 8>, 256> Binary{};
-    std::array<std::array<char, 3>, 256> Decimal{};
+    std::array<std::array<char, 4>, 256> Decimal{};
 };
 
 constexpr DigitTables MakeDigitTables() {
@@ -22,7 +24,7 @@ constexpr DigitTables MakeDigitTables() {
             tables.Binary[value][bit] = ((value >> (7 - bit)) & 1) ? '1' : '0';
         tables.Decimal[value] = {static_cast<char>('0' + value / 100),
                                  static_cast<char>('0' + value / 10 % 10),
-                                 static_cast<char>('0' + value % 10)};
+                                 static_cast<char>('0' + value % 10), ' '};
     }
     return tables;
 }
@@ -36,7 +38,7 @@ std::string ByteToBinary(std::uint8_t value) {
 }
 
 std::string ByteToDecimal(std::uint8_t value) {
-    return {Digits.Decimal[value].data(), Digits.Decimal[value].size()};
+    return {Digits.Decimal[value].data(), 3};
 }
 
 TConversionResult ConvertInput(TDesState& state, std::string_view text, RandomGenerator& random) {
@@ -62,28 +64,25 @@ TConversionResult ConvertInput(TDesState& state, std::string_view text, RandomGe
     state.InputText.assign(text);
     state.InputText += result.AddedChars;
 
-    // The lines are written in place, one pass each, through local pointers: at the largest
-    // input they are megabytes together, and with every char store aliasing the strings'
-    // own pointers a single loop reloads them for each character.
+    // The lines are written in place in one pass through restrict-qualified local pointers:
+    // at the largest input they are megabytes together, and without the qualifiers every
+    // char store could alias the strings' own pointers and force a reload per character.
     const auto* input = reinterpret_cast<const std::uint8_t*>(state.InputText.data());
     std::uint8_t* codes = &state.CharCodes[1];
     std::memcpy(codes, input, n);
 
     result.CodeLine.resize(4 * n);
-    char* code = result.CodeLine.data();
-    for (std::size_t i = 0; i < n; ++i) {
-        std::memcpy(code + 4 * i, Digits.Decimal[input[i]].data(), 3);
-        code[4 * i + 3] = ' ';
-    }
-
     result.BitPatternLine.resize(9 * n);
     state.BitString.resize(8 * n);
-    char* pattern = result.BitPatternLine.data();
-    char* bits = state.BitString.data();
+    char* __restrict code = result.CodeLine.data();
+    char* __restrict pattern = result.BitPatternLine.data();
+    char* __restrict bits = state.BitString.data();
     for (std::size_t i = 0; i < n; ++i) {
-        std::memcpy(pattern + 9 * i, Digits.Binary[input[i]].data(), 8);
+        const std::uint8_t value = input[i];
+        std::memcpy(code + 4 * i, Digits.Decimal[value].data(), 4);
+        std::memcpy(pattern + 9 * i, Digits.Binary[value].data(), 8);
         pattern[9 * i + 8] = ' ';
-        std::memcpy(bits + 8 * i, Digits.Binary[input[i]].data(), 8);
+        std::memcpy(bits + 8 * i, Digits.Binary[value].data(), 8);
     }
 
     // A bit text left by an earlier conversion is overwritten in place; assign() is an
