@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ enum class CellGrid {
     HalvesPanels,
     KeyPermutationPanels
 };
+
+inline constexpr std::array AllCellGrids{CellGrid::KeyBitEdits, CellGrid::BlockBitPanels,
+                                         CellGrid::IPBitPanels, CellGrid::HalvesPanels,
+                                         CellGrid::KeyPermutationPanels};
 
 // The views write the window's bit cells only through this, so they can be
 // exercised against a plain store of texts. Cells are numbered from 1.

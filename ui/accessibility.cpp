@@ -127,22 +127,6 @@ bool IsBit(const QString& text) {
 
 } // namespace
 
-QWidget* CellWidget(const TForm1& form, CellGrid grid, int cell) {
-    switch (grid) {
-    case CellGrid::KeyBitEdits:
-        return form.KeyBitEdits[cell];
-    case CellGrid::BlockBitPanels:
-        return form.BlockBitPanels[cell];
-    case CellGrid::IPBitPanels:
-        return form.IPBitPanels[cell];
-    case CellGrid::HalvesPanels:
-        return form.HalvesPanels[cell];
-    case CellGrid::KeyPermutationPanels:
-        return form.KeyPermutationPanels[cell];
-    }
-    return nullptr;
-}
-
 int CellSourcePosition(CellGrid grid, int cell) {
     switch (grid) {
     case CellGrid::IPBitPanels:
@@ -182,7 +166,7 @@ QString CellAccessibleName(CellGrid grid, int cell, const QString& bit) {
 }
 
 void NameCell(TForm1& form, CellGrid grid, int cell) {
-    CellWidget(form, grid, cell)
+    form.CellWidget(grid, cell)
         ->setAccessibleName(CellAccessibleName(grid, cell, CellBit(form, grid, cell)));
     if (grid == CellGrid::KeyBitEdits && cell == 2)
         NameCell(form, grid, 1);

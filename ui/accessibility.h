@@ -4,14 +4,9 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace bitlupe {
 
 class TForm1;
-
-// The widget of a numbered cell of one of the five cell grids.
-QWidget* CellWidget(const TForm1& form, CellGrid grid, int cell);
 
 // The bit position a cell shows: the block position for the block, IP and
 // halves cells, the position in the 64-bit key for the key bit and PC-1 cells.

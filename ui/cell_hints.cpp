@@ -169,9 +169,9 @@ std::optional<CellRef> SourceOf(CellGrid grid, int cell) {
     switch (grid) {
     case CellGrid::IPBitPanels:
     case CellGrid::HalvesPanels:
-        return CellRef{CellGrid::BlockBitPanels, InitialPermutation[cell - 1]};
+        return CellRef{CellGrid::BlockBitPanels, CellSourcePosition(grid, cell)};
     case CellGrid::KeyPermutationPanels:
-        return CellRef{CellGrid::KeyBitEdits, PermutedChoice1[cell - 1]};
+        return CellRef{CellGrid::KeyBitEdits, CellSourcePosition(grid, cell)};
     case CellGrid::BlockBitPanels:
     case CellGrid::KeyBitEdits:
         break;
@@ -205,11 +205,9 @@ void TSourceOutline::paintEvent(QPaintEvent*) {
 
 TCellHints::TCellHints(TForm1& form) : QObject(&form), Form(form) {
     Outline = new TSourceOutline(form.Panel1->parentWidget());
-    for (const CellGrid grid :
-         {CellGrid::KeyBitEdits, CellGrid::BlockBitPanels, CellGrid::IPBitPanels,
-          CellGrid::HalvesPanels, CellGrid::KeyPermutationPanels}) {
+    for (const CellGrid grid : AllCellGrids) {
         for (int cell = 1; cell <= CellCount(grid); ++cell) {
-            QWidget* widget = CellWidget(form, grid, cell);
+            QWidget* widget = form.CellWidget(grid, cell);
             Cells.insert(widget, CellRef{grid, cell});
             widget->installEventFilter(this);
         }
@@ -230,7 +228,7 @@ bool TCellHints::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Enter:
         if (const auto source = SourceOf(cell.Grid, cell.Cell); source && Outline)
-            Outline->Surround(CellWidget(Form, source->Grid, source->Cell));
+            Outline->Surround(Form.CellWidget(source->Grid, source->Cell));
         break;
     case QEvent::Leave:
     case QEvent::Hide:

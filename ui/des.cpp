@@ -385,47 +385,40 @@ void TForm1::showEvent(QShowEvent* event) {
     });
 }
 
-void TForm1::SetCellText(CellGrid grid, int cell, std::string_view text) {
-    const QString value = FromWindows1252(text);
+TPanel* TForm1::PanelCell(CellGrid grid, int cell) const {
     switch (grid) {
-    case CellGrid::KeyBitEdits:
-        KeyBitEdits[cell]->setText(value);
-        break;
     case CellGrid::BlockBitPanels:
-        BlockBitPanels[cell]->SetText(value);
-        break;
+        return BlockBitPanels[cell];
     case CellGrid::IPBitPanels:
-        IPBitPanels[cell]->SetText(value);
-        break;
+        return IPBitPanels[cell];
     case CellGrid::HalvesPanels:
-        HalvesPanels[cell]->SetText(value);
-        break;
+        return HalvesPanels[cell];
     case CellGrid::KeyPermutationPanels:
-        KeyPermutationPanels[cell]->SetText(value);
+        return KeyPermutationPanels[cell];
+    case CellGrid::KeyBitEdits:
         break;
     }
+    return nullptr;
+}
+
+QWidget* TForm1::CellWidget(CellGrid grid, int cell) const {
+    if (grid == CellGrid::KeyBitEdits)
+        return KeyBitEdits[cell];
+    return PanelCell(grid, cell);
+}
+
+void TForm1::SetCellText(CellGrid grid, int cell, std::string_view text) {
+    const QString value = FromWindows1252(text);
+    if (grid == CellGrid::KeyBitEdits)
+        KeyBitEdits[cell]->setText(value);
+    else
+        PanelCell(grid, cell)->SetText(value);
     NameCell(*this, grid, cell);
 }
 
 std::string TForm1::CellText(CellGrid grid, int cell) const {
-    QString value;
-    switch (grid) {
-    case CellGrid::KeyBitEdits:
-        value = KeyBitEdits[cell]->text();
-        break;
-    case CellGrid::BlockBitPanels:
-        value = BlockBitPanels[cell]->Text();
-        break;
-    case CellGrid::IPBitPanels:
-        value = IPBitPanels[cell]->Text();
-        break;
-    case CellGrid::HalvesPanels:
-        value = HalvesPanels[cell]->Text();
-        break;
-    case CellGrid::KeyPermutationPanels:
-        value = KeyPermutationPanels[cell]->Text();
-        break;
-    }
+    const QString value =
+        grid == CellGrid::KeyBitEdits ? KeyBitEdits[cell]->text() : PanelCell(grid, cell)->Text();
     return ToWindows1252(value).Bytes;
 }
 

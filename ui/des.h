@@ -116,6 +116,8 @@ public:
 
     void SetCellText(CellGrid grid, int cell, std::string_view text) override;
     std::string CellText(CellGrid grid, int cell) const override;
+    // The control behind a numbered cell of a cell grid.
+    QWidget* CellWidget(CellGrid grid, int cell) const;
 
     TDesState& State() { return *DesState; }
     const TDesState& State() const { return *DesState; }
@@ -132,6 +134,7 @@ private:
     TBitBtn* AcceleratorButton(QChar letter) const;
     TBitBtn* FirstEnabledDefaultButton() const;
     ParityKind ChosenParityKind() const;
+    TPanel* PanelCell(CellGrid grid, int cell) const;
 
     std::unique_ptr<TDesState> OwnState;
     TDesState* DesState = nullptr;

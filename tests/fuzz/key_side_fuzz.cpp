@@ -16,10 +16,6 @@
 namespace bitlupe::fuzz {
 namespace {
 
-constexpr std::array AllGrids{CellGrid::KeyBitEdits, CellGrid::BlockBitPanels,
-                              CellGrid::IPBitPanels, CellGrid::HalvesPanels,
-                              CellGrid::KeyPermutationPanels};
-
 class CheckedCells final : public CellAccess {
 public:
     void SetCellText(CellGrid grid, int cell, std::string_view text) override {
@@ -34,7 +30,7 @@ public:
     bool Written(CellGrid grid, int cell) const { return Texts[Index(grid)][cell - 1].has_value(); }
     int WrittenCount() const {
         int count = 0;
-        for (const CellGrid grid : AllGrids)
+        for (const CellGrid grid : AllCellGrids)
             for (int cell = 1; cell <= CellCount(grid); ++cell)
                 count += Written(grid, cell) ? 1 : 0;
         return count;
@@ -42,7 +38,7 @@ public:
 
 private:
     static std::size_t Index(CellGrid grid) { return static_cast<std::size_t>(grid); }
-    std::array<std::array<std::optional<std::string>, 64>, AllGrids.size()> Texts;
+    std::array<std::array<std::optional<std::string>, 64>, AllCellGrids.size()> Texts;
 };
 
 std::size_t Ones(std::string_view text) {

@@ -23,12 +23,10 @@ TEST_F(AccessibilityTest, EveryControlHasAName) {
         EXPECT_FALSE(name.contains('&')) << spec.Name;
         EXPECT_NE(name, control->objectName()) << spec.Name;
     }
-    for (const CellGrid grid :
-         {CellGrid::KeyBitEdits, CellGrid::BlockBitPanels, CellGrid::IPBitPanels,
-          CellGrid::HalvesPanels, CellGrid::KeyPermutationPanels})
+    for (const CellGrid grid : AllCellGrids)
         for (int cell = 1; cell <= CellCount(grid); ++cell)
-            EXPECT_TRUE(AccessibleName(CellWidget(*Form, grid, cell)).endsWith(", noch leer"))
-                << CellWidget(*Form, grid, cell)->objectName().toStdString();
+            EXPECT_TRUE(AccessibleName(Form->CellWidget(grid, cell)).endsWith(", noch leer"))
+                << Form->CellWidget(grid, cell)->objectName().toStdString();
     EXPECT_EQ(AccessibleName(Form->IPBitLabels[1]), "Positionsnummer 58 über IP-Zelle 1");
     EXPECT_EQ(AccessibleName(Form->KeyPermutationLabels[56]),
               "Positionsnummer 4 über PC-1-Zelle 56, Key-Block D");
@@ -79,7 +77,7 @@ TEST_F(AccessibilityTest, CellNamesFollowTheCellTexts) {
             const QString state = lessonDone && c.FilledByTheLesson
                                       ? QStringLiteral(", Bit ") + QString::fromStdString(text)
                                       : QStringLiteral(", noch leer");
-            EXPECT_EQ(AccessibleName(CellWidget(*Form, c.Grid, c.Cell)),
+            EXPECT_EQ(AccessibleName(Form->CellWidget(c.Grid, c.Cell)),
                       QString::fromUtf8(c.Title) + state)
                 << stage << ": " << c.Title;
         }

@@ -7,15 +7,11 @@
 namespace bitlupe::testing {
 namespace {
 
-constexpr CellGrid AllCellGrids[] = {CellGrid::KeyBitEdits, CellGrid::BlockBitPanels,
-                                     CellGrid::IPBitPanels, CellGrid::HalvesPanels,
-                                     CellGrid::KeyPermutationPanels};
-
 class CellHintsTest : public FormTest {
 protected:
     // The tooltip the cell shows when the pointer has rested on it.
     QString ToolTipOf(CellGrid grid, int cell) {
-        QWidget* widget = CellWidget(*Form, grid, cell);
+        QWidget* widget = Form->CellWidget(grid, cell);
         const QPoint local = widget->rect().center();
         QHelpEvent help(QEvent::ToolTip, local, widget->mapToGlobal(local));
         QApplication::sendEvent(widget, &help);
@@ -118,7 +114,7 @@ std::vector<CellLook> LookOfEveryCell(const TForm1& form) {
     std::vector<CellLook> looks;
     for (const CellGrid grid : AllCellGrids)
         for (int cell = 1; cell <= CellCount(grid); ++cell) {
-            const QWidget* widget = CellWidget(form, grid, cell);
+            const QWidget* widget = form.CellWidget(grid, cell);
             looks.push_back({QString::fromStdString(form.CellText(grid, cell)), widget->palette(),
                              widget->geometry(), widget->isEnabled()});
         }
@@ -146,10 +142,10 @@ TEST_F(CellHintsTest, RestingOnACellOutlinesItsSourceAndChangesNoCell) {
     };
     const std::vector<CellLook> before = LookOfEveryCell(*Form);
     for (const Case& c : cases) {
-        SCOPED_TRACE(CellWidget(*Form, c.Grid, c.Cell)->objectName().toStdString());
+        SCOPED_TRACE(Form->CellWidget(c.Grid, c.Cell)->objectName().toStdString());
         const QImage sourceBefore = c.Source ? c.Source->grab().toImage() : QImage();
 
-        QWidget* cell = CellWidget(*Form, c.Grid, c.Cell);
+        QWidget* cell = Form->CellWidget(c.Grid, c.Cell);
         QTest::mouseMove(cell, cell->rect().center());
         QApplication::processEvents();
         if (c.Source == nullptr) {

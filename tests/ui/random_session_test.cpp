@@ -645,9 +645,7 @@ protected:
     void CheckCells() {
         const TDesState& state = Form->State();
         std::array<std::vector<std::string>, 5> texts;
-        for (const CellGrid grid :
-             {CellGrid::KeyBitEdits, CellGrid::BlockBitPanels, CellGrid::IPBitPanels,
-              CellGrid::HalvesPanels, CellGrid::KeyPermutationPanels}) {
+        for (const CellGrid grid : AllCellGrids) {
             auto& cells = texts[static_cast<std::size_t>(grid)];
             for (int cell = 1; cell <= CellCount(grid); ++cell) {
                 cells.push_back(Form->CellText(grid, cell));
