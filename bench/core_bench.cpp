@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of the teaching core, each beside a floor that only writes the same
 // number of output bytes, so the ratio shows the cost of the work itself.
 #include "core/block_views.h"

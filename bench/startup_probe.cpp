@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Started by ui_bench as a child process: opens either the real window, the way the program
 // does, or a bare Qt window with one memo, and reports on stdout when the first paint of the
 // window is done, then its memory at rest. "form convert" / "bare convert" go on to convert

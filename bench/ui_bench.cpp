@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of the window's commands from the click until the event loop is idle again, the paint
 // of the window included, each beside the toolkit floor measured in the same iterations: the
 // same texts set into bare Qt controls of the same size and font. Reported time is the

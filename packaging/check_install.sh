@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bitlupe developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch DESTDIR and checks what a desktop finds
 # there: the program, a valid desktop entry and AppStream file, and the icons.
 # Usage: check_install.sh BUILD_DIR SCRATCH_DIR APP_ID ICON_SIZE...

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's SVG icon into square PNGs for the icon theme.
 // Usage: bitlupe_render_icon icon.svg size out.png [size out.png ...]
 #include <QGuiApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessibility.h"
 
 #include "core/des_tables.h"

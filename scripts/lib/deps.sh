@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bitlupe developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the tests and the window need,
 # asking apt only for what is missing. Sourced by the other scripts.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bitlupe developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a virtual display when none is given; sets DISPLAY and XVFB_PID.
 bitlupe_start_xvfb() {
   XVFB_PID=""

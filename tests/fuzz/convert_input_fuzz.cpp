@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ConvertInput on arbitrary bytes and lengths up to past the capacity, one to three
 // conversions on the same state, as the window runs them.
 #include "core/des_state.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key side on arbitrary Key56 texts (any bytes, any length, or bit texts made from
 // the bytes) and the block views on arbitrary block numbers, both writing into a store
 // that rejects cells outside their grid.

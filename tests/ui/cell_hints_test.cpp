@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/form_fixture.h"
 #include "ui/accessibility.h"
 #include "ui/cell_hints.h"

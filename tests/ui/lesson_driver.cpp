@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the real window and runs a lesson in it by clicks, for screenshots
 // and memory checks: "start" leaves the window as it opens; "lesson" converts
 // the starting text, chooses block 2, makes a key, adds odd parity and fills

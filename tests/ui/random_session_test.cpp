@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random user drives the real window through thousands of steps: clicks on
 // every button, enabled or not, radio items, arrows, typing and pasting odd text, and
 // the keys of the window. After every step the window must agree with a model of the
