@@ -16,8 +16,9 @@ namespace bitlupe {
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), ApplicationTitle(TitleFromProgramPath(
                                     argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString())) {
+    // No display name: on X11 Qt would append it to every window's title,
+    // and the window and the message boxes carry their own captions.
     setApplicationName(QStringLiteral("bitlupe"));
-    setApplicationDisplayName(ApplicationTitle);
     setWindowIcon(QIcon(QStringLiteral(":/bitlupe/bitlupe.svg")));
 }
 

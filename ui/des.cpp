@@ -7,12 +7,12 @@
 #include "ui/cell_hints.h"
 #include "ui/des_layout.h"
 #include "ui/widgets/windows1252.h"
+#include "ui/window_placement.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -236,8 +236,7 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     NameControls(*this);
     new TCellHints(*this);
 
-    move(DesignedPosition);
-    resize(DesignedOuterSize);
+    (new TWindowPlacement(this, QRect(DesignedPosition, DesignedOuterSize)))->Place();
     InputMemo->setFocus();
     qApp->installEventFilter(this);
 }
@@ -371,20 +370,6 @@ void TForm1::BuildTabOrder() {
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     DepthFirstButtons = std::move(buttons);
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (PlacedOnScreen)
-        return;
-    PlacedOnScreen = true;
-    // The frame is known only once the window manager has framed the window;
-    // the designed size is the outer one.
-    QTimer::singleShot(0, this, [this] {
-        const QSize frame = frameGeometry().size() - geometry().size();
-        resize(DesignedOuterSize - frame);
-        move(DesignedPosition);
-    });
 }
 
 TPanel* TForm1::PanelCell(CellGrid grid, int cell) const {

@@ -126,7 +126,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildFixedLayout();
@@ -143,7 +142,6 @@ private:
     std::unique_ptr<RandomGenerator> Random;
     QScrollArea* ClientScroller = nullptr;
     QWidget* ClientArea = nullptr;
-    bool PlacedOnScreen = false;
     std::vector<TBitBtn*> DepthFirstButtons;
 };
 

@@ -11,6 +11,7 @@ BITLUPE_PACKAGES=(
   xvfb xauth imagemagick jq
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev
+  openbox xdotool x11-utils x11-xkb-utils xkb-data dbus at-spi2-core python3-pyatspi python3-gi
 )
 
 bitlupe_install_deps() {

@@ -1,0 +1,347 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Bitlupe developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The window on a real desktop: Xvfb, openbox, real key events and the
+accessibility bus. Usage:
+  bitlupe_e2e.py PROGRAM lesson [TEST_NAME_PATTERN ...]
+  bitlupe_e2e.py PROGRAM fit WIDTHxHEIGHT SCALE"""
+
+import sys
+import time
+import unittest
+
+import accessible
+from accessible import describe, extents, showing, text_of
+from desktop import Desktop, Program, wait_for
+
+PROGRAM = None
+
+DESIGNED_OUTER = (189, 157, 1343, 868)
+
+# Typed on the German keyboard: umlauts, sharp s and a line break.
+GERMAN_LINES = ("Grüße aus Köln", "Äpfel über Öl")
+
+
+def windows1252_bits(text):
+    return "".join(f"{byte:08b}" for byte in text.encode("cp1252"))
+
+
+def memo_text(lines):
+    return "\r\n".join(lines)
+
+
+class DesktopTest(unittest.TestCase):
+    """One desktop for the whole class; one program per test."""
+
+    screen = (1920, 1080)
+    scale = None
+    desktop = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = Desktop(*cls.screen).start()
+        try:
+            accessible.connect(cls.desktop)
+        except BaseException:
+            cls.desktop.stop()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.stop()
+
+    def setUp(self):
+        env = {"QT_SCALE_FACTOR": str(self.scale)} if self.scale else {}
+        self.program = Program(self.desktop, PROGRAM, env)
+        self.addCleanup(self.program.stop)
+        self.window = self.program.main_window()
+        self.app = accessible.Application(self.program.pid)
+
+    # ---- helpers ---------------------------------------------------------------
+
+    def wait_active(self, window):
+        wait_for(f"window {window:#x} to be the active one",
+                 lambda: self.desktop.active_window() == window)
+
+    def control(self, name):
+        return self.app.find(name)
+
+    def wait_text(self, name, expected, timeout=10.0):
+        node = self.control(name)
+        try:
+            return wait_for(f"{name} to read {expected!r}",
+                            lambda: text_of(node) == expected or None, timeout)
+        except AssertionError:
+            self.fail(f"{name} reads {text_of(node)!r}, expected {expected!r}")
+
+    def wait_focus(self, *names, timeout=10.0):
+        """Waits for the focus on the object with one of these names."""
+        try:
+            wait_for(f"the focus in {' or '.join(names)}",
+                     lambda: self.app.focused_name() in names, timeout)
+        except AssertionError:
+            self.fail(f"the focus is on {describe(self.app.focused())}, expected it in "
+                      f"{' or '.join(names)}")
+
+    def click_control(self, node):
+        x, y, w, h = extents(node)
+        self.desktop.click(x + w // 2, y + h // 2)
+
+    def replace_memo_text(self, lines):
+        """Types lines into the input memo in place of its text, as a user
+        does: select all, then type, Return between the lines."""
+        self.wait_focus("Eingabetext")
+        self.desktop.key("ctrl+a", "BackSpace")
+        for i, line in enumerate(lines):
+            if i:
+                self.desktop.key("Return")
+            self.desktop.type(line)
+        self.wait_text("Eingabetext", "\n".join(lines))
+
+    def expect_exit_zero(self, how):
+        code = self.program.wait_exit()
+        self.assertEqual(code, 0, f"{how} ended the program with exit code {code}: "
+                                  f"{self.program.output()}")
+
+
+class Lesson(DesktopTest):
+    """On a screen where the designed window fits."""
+
+    def test_title_bar_reads_bitlupe(self):
+        title = self.desktop.title(self.window)
+        self.assertEqual(title, "Bitlupe", f"the window's title bar reads {title!r}")
+
+    def test_outer_frame_stands_where_designed(self):
+        self.wait_active(self.window)
+        # The frame comes from the window manager after the first show: give
+        # the window the time to answer it.
+        try:
+            wait_for("the outer frame at 189,157 with 1343 x 868",
+                     lambda: self.desktop.outer_geometry(self.window) == DESIGNED_OUTER)
+        except AssertionError:
+            self.fail(f"outer frame {self.desktop.outer_geometry(self.window)} (left, top, "
+                      f"width, height), client {self.desktop.client_geometry(self.window)}, "
+                      f"frame extents {self.desktop.frame_extents(self.window)}; expected "
+                      f"{DESIGNED_OUTER}")
+        scroll_bars = [describe(n) for n in self.app.walk(depth=4)
+                       if n.getRoleName() == "scroll bar" and showing(n)]
+        self.assertEqual(scroll_bars, [], "scroll bars show although the window fits")
+
+    def test_focus_is_in_input_memo_after_start(self):
+        self.wait_active(self.window)
+        self.wait_focus("Eingabetext")
+
+    def test_german_text_typed_and_converted_with_alt_u(self):
+        self.wait_active(self.window)
+        self.replace_memo_text(GERMAN_LINES)
+        self.desktop.key("alt+u")
+
+        typed = memo_text(GERMAN_LINES)
+        count = len(typed.encode("cp1252"))
+        padded = (count + 7) // 8 * 8
+        self.wait_text("Anzahl der Eingabezeichen", str(padded))
+        for name, value in (("Anzahl der Eingabebits", padded * 8),
+                            ("Anzahl der ASCII-Code-Stellen", padded * 3),
+                            ("Anzahl der 8-Zeichen-Blöcke", padded // 8)):
+            self.wait_text(name, str(value))
+        memo = text_of(self.control("Eingabetext"))
+        self.assertTrue(memo.startswith("\n".join(GERMAN_LINES)),
+                        f"the memo reads {memo!r} after the conversion")
+        added = text_of(self.control("Angefügte Füllzeichen"))
+        self.assertEqual(len(added), padded - count, f"added characters {added!r}")
+
+        codes = text_of(self.control("Codes der Eingabezeichen"))
+        expected_codes = "".join(f"{b:03d}" for b in typed.encode("cp1252"))
+        self.assertTrue(codes.replace(" ", "").replace("\n", "").startswith(expected_codes),
+                        f"the codes read {codes[:120]!r}, expected to start with "
+                        f"{expected_codes[:120]!r}")
+
+        # Block 1 is the first eight characters, "Grüße au", one per row.
+        bits = windows1252_bits(typed[:8])
+        grid = self.control("Bits des gewählten Blocks")
+        cells = {n.name.split(",")[0]: n.name for n in self.app.walk(grid)
+                 if n.name.startswith("Block-Zelle")}
+        wrong = [cells.get(f"Block-Zelle {i}") for i in range(1, 65)
+                 if cells.get(f"Block-Zelle {i}") !=
+                 f"Block-Zelle {i}, Position {i}, Bit {bits[i - 1]}"]
+        self.assertEqual(wrong, [], "block cells that do not show the typed text's bits")
+
+    def test_empty_input_is_refused_with_achtung_box_closed_by_enter(self):
+        self.wait_active(self.window)
+        self.replace_memo_text([])
+        self.desktop.key("alt+u")
+        box = self.program.window_titled("Achtung")
+        self.wait_active(box)
+        self.desktop.key("Return")
+        wait_for("the box to close", lambda: box not in self.program.desktop.windows_of(
+            self.program.pid))
+        self.wait_active(self.window)
+        self.assertEqual(self.desktop.title(self.window), "Bitlupe")
+        self.assertEqual(text_of(self.control("Eingabetext")), "",
+                         "the refused input changed the memo")
+
+    def test_shift_letter_on_a_button_closes(self):
+        self.wait_active(self.window)
+        self.wait_focus("Eingabetext")
+        self.desktop.key("Tab")
+        self.wait_focus("Umwandeln in Binärmuster")
+        self.desktop.key("shift+c")
+        self.expect_exit_zero("Shift+C on a button")
+
+    def test_caps_lock_letter_on_a_button_closes(self):
+        self.wait_active(self.window)
+        self.wait_focus("Eingabetext")
+        self.desktop.key("Tab")
+        self.wait_focus("Umwandeln in Binärmuster")
+        self.desktop.key("Caps_Lock", "c")
+        try:
+            self.expect_exit_zero("C with Caps Lock on a button")
+        finally:
+            self.desktop.key("Caps_Lock")
+
+    def test_keys_work_after_a_conversion_started_from_the_direction_group(self):
+        self.wait_active(self.window)
+        self.click_control(self.app.find("Encrypt", accessible.pyatspi.ROLE_RADIO_BUTTON))
+        # Qt names the group for the chosen item that holds the focus.
+        self.wait_focus("Encrypt", "Arbeitsrichtung")
+        self.desktop.key("alt+u")
+        self.wait_text("Anzahl der Eingabezeichen", "96")
+        focused = wait_for("a control with the focus", self.app.focused, 5)
+        self.assertIsNotNone(focused, "no control has the focus after the conversion")
+        self.desktop.key("Escape")  # in a memo nothing, elsewhere the cancel button
+        self.desktop.key("alt+w")
+        self.wait_text("Anzahl der Eingabezeichen", "")
+        self.wait_text("Eingabetext", "")
+        self.desktop.key("alt+c")
+        self.expect_exit_zero("Alt+C after the conversion")
+
+    def test_undo_after_a_conversion_keeps_the_padding(self):
+        self.wait_active(self.window)
+        self.replace_memo_text(["abc"])
+        self.desktop.key("alt+u")
+        self.wait_text("Anzahl der Eingabezeichen", "8")
+        padded = text_of(self.control("Eingabetext"))
+        self.wait_focus("Eingabetext")
+        self.desktop.key("ctrl+z")
+        # Keys are handled in order: once the "!" typed after Ctrl+Z shows,
+        # Ctrl+Z has been handled.
+        self.desktop.key("ctrl+End", "exclam")
+        try:
+            self.wait_text("Eingabetext", padded + "!", timeout=5)
+        except AssertionError:
+            self.fail(f"after Ctrl+Z and '!' the memo reads "
+                      f"{text_of(self.control('Eingabetext'))!r}; converted it read {padded!r}")
+
+    def test_context_menu_of_the_memo_is_german(self):
+        self.wait_active(self.window)
+        x, y, w, h = extents(self.control("Eingabetext"))
+        self.desktop.click(x + w // 2, y + h // 2, button=3)
+        # Qt keeps pop-up menus out of the tree; a screen reader meets the
+        # menu through its focused item.
+        def focused_menu_item():
+            node = self.app.focused()
+            if node is not None and node.getRoleName() == "menu item":
+                return node
+            self.desktop.key("Down")
+            return None
+
+        item = wait_for("an item of the context menu to take the focus", focused_menu_item,
+                        timeout=5, interval=0.3)
+        menu = item.parent
+        items = [menu.getChildAtIndex(i).name for i in range(menu.childCount)]
+        self.desktop.key("Escape")
+        for german in ("Rückgängig", "Einfügen", "Alles auswählen"):
+            self.assertTrue(any(german in item.replace("&", "") for item in items),
+                            f"the memo's context menu reads {items}, no {german!r}")
+
+    def test_close_button_ends_with_zero(self):
+        self.click_control(self.control("Schließen"))
+        self.expect_exit_zero("a click on Schließen")
+
+    def test_alt_f4_ends_with_zero(self):
+        self.wait_active(self.window)
+        self.desktop.key("alt+F4")
+        self.expect_exit_zero("Alt+F4")
+
+    def test_close_box_ends_with_zero(self):
+        self.wait_active(self.window)
+        # The close box stands at the right end of openbox's title bar.
+        left, top, width, _ = self.desktop.outer_geometry(self.window)
+        cl, ct, _, _ = self.desktop.client_geometry(self.window)
+        self.desktop.click(left + width - 10, top + (ct - top) // 2)
+        self.expect_exit_zero("a click on the close box")
+
+
+class ScreenFit(DesktopTest):
+    """The window on a screen where it may not fit: inside the screen, its
+    scroll bars reach the status bar."""
+
+    def test_window_fits_the_screen(self):
+        self.wait_active(self.window)
+        width, height = self.screen
+        fits = self.scale is None and width >= 189 + 1343 and height >= 157 + 868
+
+        def inside():
+            left, top, w, h = self.desktop.outer_geometry(self.window)
+            extents_known = self.desktop.frame_extents(self.window) is not None
+            return (extents_known and left >= 0 and top >= 0 and left + w <= width
+                    and top + h <= height)
+
+        try:
+            wait_for("the outer frame inside the screen", inside)
+        except AssertionError:
+            self.fail(f"outer frame {self.desktop.outer_geometry(self.window)} on a "
+                      f"{width} x {height} screen at scale {self.scale or 1}")
+        if fits:
+            self.assertEqual(self.desktop.outer_geometry(self.window), DESIGNED_OUTER)
+            return
+
+        status = self.control("Statusleiste")
+        bars = [n for n in self.app.walk(depth=4)
+                if n.getRoleName() == "scroll bar" and showing(n)]
+        self.assertTrue(bars, "no scroll bar shows although the window is smaller than "
+                              "its content")
+        for bar in bars:
+            value = bar.queryValue()
+            value.currentValue = value.maximumValue
+
+        def status_bar_end_on_screen():
+            # The bar may be wider than the screen: its right end and its
+            # bottom are the parts that lie farthest out.
+            x, y, w, h = extents(status)
+            return showing(status) and 0 <= x + w <= width and 0 <= y and y + h <= height \
+                and (x, y, w, h)
+
+        try:
+            wait_for("the status bar's end scrolled into the screen", status_bar_end_on_screen)
+        except AssertionError:
+            self.fail(f"status bar at {extents(status)} after scrolling to the ends, "
+                      f"screen {width} x {height}")
+
+
+def screen_fit_case(size, scale):
+    width, height = (int(v) for v in size.split("x"))
+    scale = None if float(scale) == 1 else scale
+    name = f"ScreenFit_{size}_at_{scale or 1}"
+    return type(name, (ScreenFit,), {"screen": (width, height), "scale": scale})
+
+
+def main(argv):
+    """bitlupe_e2e.py PROGRAM lesson [TEST_NAME_PATTERN ...]
+    bitlupe_e2e.py PROGRAM fit WIDTHxHEIGHT SCALE"""
+    global PROGRAM
+    PROGRAM, suite, *rest = argv
+    loader = unittest.TestLoader()
+    if suite == "fit":
+        case = screen_fit_case(*rest)
+    else:
+        case = Lesson
+        loader.testNamePatterns = [f"*{pattern}*" for pattern in rest] or None
+    started = time.monotonic()
+    result = unittest.TextTestRunner(verbosity=2).run(loader.loadTestsFromTestCase(case))
+    print(f"{case.__name__}: {time.monotonic() - started:.1f} s", file=sys.stderr)
+    return 0 if result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QMargins>
+#include <QObject>
+#include <QRect>
+
+#include <optional>
+
+class QWidget;
+
+namespace bitlupe {
+
+// The outer rectangle, frame and caption bar included, that a window gets on a
+// screen: the designed one where it lies within the available area; otherwise
+// shrunk to that area where it is larger, and moved into it as little as possible.
+QRect FitOuterRect(const QRect& designed, const QRect& available);
+
+// Keeps a top-level window at its designed outer rectangle, fitted to its screen.
+// A window manager tells the frame only after the window is shown, and may change
+// it, so the window is placed again whenever its frame changes while it is in its
+// normal state. A move or resize by the user leaves the frame as it is and is kept.
+class TWindowPlacement final : public QObject, public QAbstractNativeEventFilter {
+public:
+    TWindowPlacement(QWidget* window, const QRect& designedOuter);
+    ~TWindowPlacement() override;
+
+    // Places the window for the frame it has now, unless it is placed for it already.
+    void Place();
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void PlaceLater();
+
+    QWidget* Window;
+    QRect DesignedOuter;
+    std::optional<QMargins> PlacedForFrame;
+    bool PlacePending = false;
+};
+
+} // namespace bitlupe
