@@ -9,9 +9,13 @@ class KeyboardTest : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form->InputMemo, 2000);
+        QTest::qWaitFor([this] { return QApplication::focusWidget() == Form->InputMemo; }, 2000);
+        ASSERT_EQ(Focus(), Form->InputMemo) << FocusName();
     }
     QWidget* Focus() const { return QApplication::focusWidget(); }
+    std::string FocusName() const {
+        return Focus() != nullptr ? Focus()->objectName().toStdString() : "no focus";
+    }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Focus(), key, modifiers);
         QApplication::processEvents();
