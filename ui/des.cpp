@@ -462,7 +462,9 @@ bool TForm1::HandleKey(QWidget* target, const QKeyEvent& key) {
     if (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) {
         const QChar letter = QChar(key.key()).toLower();
         const bool withAlt = (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier);
-        const bool alone = modifiers == 0 && (onButton != nullptr || onRadioItem);
+        // Shift only changes the letter's case, which does not count.
+        const bool alone =
+            (modifiers & ~Qt::ShiftModifier) == 0 && (onButton != nullptr || onRadioItem);
         if (withAlt || alone) {
             if (TBitBtn* button = AcceleratorButton(letter))
                 return clickIfAny(button);

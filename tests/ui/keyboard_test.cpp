@@ -9,9 +9,13 @@ class KeyboardTest : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form->InputMemo, 2000);
+        QTest::qWaitFor([this] { return QApplication::focusWidget() == Form->InputMemo; }, 2000);
+        ASSERT_EQ(Focus(), Form->InputMemo) << FocusName();
     }
     QWidget* Focus() const { return QApplication::focusWidget(); }
+    std::string FocusName() const {
+        return Focus() != nullptr ? Focus()->objectName().toStdString() : "no focus";
+    }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Focus(), key, modifiers);
         QApplication::processEvents();
@@ -126,6 +130,62 @@ TEST_F(KeyboardTest, LetterAloneActsOnlyOnButtonsAndRadioItems) {
     Press(Qt::Key_C);
     EXPECT_FALSE(Form->isVisible());
 }
+
+// Letters are matched whatever their case: Shift or Caps Lock on a button or a radio item, and
+// Alt with Shift anywhere. Ctrl makes a letter no accelerator, and in an edit a letter is typed.
+struct AcceleratorCase {
+    const char* Name;
+    QWidget* (*Where)(const TForm1&);
+    char Letter; // the character the key carries: upper case with Shift or Caps Lock
+    Qt::KeyboardModifiers Modifiers;
+    enum { Closes, Converts, Nothing } Effect;
+    friend void PrintTo(const AcceleratorCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class AcceleratorCaseTest : public KeyboardTest,
+                            public ::testing::WithParamInterface<AcceleratorCase> {};
+
+TEST_P(AcceleratorCaseTest, MatchesTheLetterWhateverItsCase) {
+    const AcceleratorCase& c = GetParam();
+    FocusOn(c.Where(*Form));
+    QTest::keyClick(Focus(), c.Letter, c.Modifiers);
+    QApplication::processEvents();
+    EXPECT_EQ(!Form->isVisible(), c.Effect == AcceleratorCase::Closes) << "window closed";
+    EXPECT_EQ(Form->State().CharCount != 0, c.Effect == AcceleratorCase::Converts)
+        << "text converted";
+}
+
+QWidget* OnRetryButton(const TForm1& form) {
+    return form.RetryBitBtn;
+}
+QWidget* OnParityItem(const TForm1& form) {
+    return form.ParityRadioGroup->Item(0);
+}
+QWidget* InInputMemo(const TForm1& form) {
+    return form.InputMemo;
+}
+QWidget* InKeyEdit(const TForm1& form) {
+    return form.KeyEdit;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letters, AcceleratorCaseTest,
+    ::testing::Values(AcceleratorCase{"ShiftCOnAButton", OnRetryButton, 'C', Qt::ShiftModifier,
+                                      AcceleratorCase::Closes},
+                      AcceleratorCase{"CapsLockCOnAButton", OnRetryButton, 'C', Qt::NoModifier,
+                                      AcceleratorCase::Closes},
+                      AcceleratorCase{"AltShiftCOnAButton", OnRetryButton, 'C',
+                                      Qt::AltModifier | Qt::ShiftModifier, AcceleratorCase::Closes},
+                      AcceleratorCase{"ShiftUOnARadioItem", OnParityItem, 'U', Qt::ShiftModifier,
+                                      AcceleratorCase::Converts},
+                      AcceleratorCase{"AltShiftUInTheMemo", InInputMemo, 'U',
+                                      Qt::AltModifier | Qt::ShiftModifier,
+                                      AcceleratorCase::Converts},
+                      AcceleratorCase{"CtrlCOnAButton", OnRetryButton, 'c', Qt::ControlModifier,
+                                      AcceleratorCase::Nothing},
+                      AcceleratorCase{"ShiftUInAnEdit", InKeyEdit, 'U', Qt::ShiftModifier,
+                                      AcceleratorCase::Nothing}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(KeyboardTest, WholeLessonByKeyboard) {
     // Convert the starting text from the memo.

@@ -7,6 +7,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+// Found by GoogleTest through argument lookup; QRect lives in the global namespace.
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+}
+
 namespace bitlupe::testing {
 namespace {
 
@@ -14,8 +19,13 @@ using StartupTest = FormTest;
 
 TEST_F(StartupTest, WindowOpensWhereDesignedWithFocusInTheInputMemo) {
     EXPECT_EQ(Form->windowTitle(), "Bitlupe");
-    QTRY_COMPARE_WITH_TIMEOUT(Form->frameGeometry(), QRect(189, 157, 1343, 868), 2000);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Form->InputMemo, 2000);
+    const QRect designed(189, 157, 1343, 868);
+    QTest::qWaitFor([this, designed] { return Form->frameGeometry() == designed; }, 2000);
+    EXPECT_EQ(Form->frameGeometry(), designed);
+    QTest::qWaitFor([this] { return QApplication::focusWidget() == Form->InputMemo; }, 2000);
+    EXPECT_EQ(QApplication::focusWidget(), Form->InputMemo)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "no focus");
     EXPECT_EQ(Form1, Form.get());
     EXPECT_EQ(Form->State().CurrentBlock, 1);
     EXPECT_FALSE(Form->windowIcon().isNull());

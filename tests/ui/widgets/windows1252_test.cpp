@@ -46,6 +46,21 @@ TEST(Windows1252Test, MapsCodesToTheirCharacters) {
     }
 }
 
+// Codes 128 to 159 as the code page chart draws them, written as UTF-8 text here rather than as
+// code points, so that the check shares nothing with the mapping's own table.
+TEST(Windows1252Test, CodesFrom128To159AreTheCodePagesCharacters) {
+    std::string codes;
+    for (int code = 128; code < 160; ++code)
+        codes.push_back(static_cast<char>(code));
+    const QString chart = QString::fromUtf8("€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F"
+                                            "\u0090‘’“”•–—˜™š›œ\u009DžŸ");
+    ASSERT_EQ(chart.size(), 32);
+    EXPECT_EQ(FromWindows1252(codes), chart);
+    const TEncodeResult back = ToWindows1252(chart);
+    EXPECT_TRUE(back.Ok);
+    EXPECT_EQ(back.Bytes, codes);
+}
+
 TEST(Windows1252Test, ReportsFirstCharacterWithoutCode) {
     const struct {
         QString Text;
