@@ -19,11 +19,14 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -214,11 +217,24 @@ struct ProbeRun {
     double FirstPaintSeconds = 0;
     TMemoryUse Rest;
     TMemoryUse Converted;
+    std::vector<double> KeyMilliseconds;
     bool Ok = false;
 };
 
-// Spawns the probe and times from the spawn to its report of the first paint.
-ProbeRun RunProbe(const std::string& kind, bool convert) {
+// This process's environment with the probe's platform in place of its own.
+std::vector<std::string> ProbeEnvironment(const char* platform) {
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        if (std::strncmp(*entry, "QT_QPA_PLATFORM=", 16) != 0)
+            env.emplace_back(*entry);
+    if (platform != nullptr)
+        env.push_back(std::string("QT_QPA_PLATFORM=") + platform);
+    return env;
+}
+
+// Spawns the probe and times from the spawn to its report of the first paint. mode is "rest",
+// "convert" or "keys"; the keys are pressed on the X server of DISPLAY.
+ProbeRun RunProbe(const std::string& kind, const std::string& mode) {
     const std::string probe =
         QCoreApplication::applicationDirPath().toStdString() + "/startup_probe";
     int pipeEnds[2];
@@ -229,14 +245,21 @@ ProbeRun RunProbe(const std::string& kind, bool convert) {
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     std::string kindArg = kind;
-    std::string convertArg = convert ? "convert" : "rest";
+    std::string modeArg = mode;
     std::string probeArg = probe;
-    char* args[] = {probeArg.data(), kindArg.data(), convertArg.data(), nullptr};
+    char* args[] = {probeArg.data(), kindArg.data(), modeArg.data(), nullptr};
+    const QByteArray ownPlatform = qgetenv("QT_QPA_PLATFORM");
+    std::vector<std::string> env =
+        ProbeEnvironment(mode == "keys" ? "xcb" : ownPlatform.constData());
+    std::vector<char*> envp;
+    for (std::string& entry : env)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
     ProbeRun run;
     QElapsedTimer timer;
     timer.start();
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, probe.c_str(), &actions, nullptr, args, environ);
+    const int spawned = posix_spawn(&child, probe.c_str(), &actions, nullptr, args, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (spawned != 0) {
@@ -253,6 +276,8 @@ ProbeRun RunProbe(const std::string& kind, bool convert) {
             std::sscanf(line, "rest %lld %lld", &run.Rest.RssKiB, &run.Rest.HwmKiB);
         else if (text.rfind("converted", 0) == 0)
             std::sscanf(line, "converted %lld %lld", &run.Converted.RssKiB, &run.Converted.HwmKiB);
+        else if (int round = 0; std::sscanf(line, "key %d", &round) == 1)
+            run.KeyMilliseconds.push_back(std::strtod(line + text.rfind(' '), nullptr));
     }
     std::fclose(out);
     int status = 0;
@@ -271,8 +296,8 @@ void BM_StartToFirstPaint(benchmark::State& bench) {
     ProbeRun form;
     ProbeRun bare;
     for (auto _ : bench) {
-        form = RunProbe("form", false);
-        bare = RunProbe("bare", false);
+        form = RunProbe("form", "rest");
+        bare = RunProbe("bare", "rest");
         if (!form.Ok || !bare.Ok) {
             bench.SkipWithError("startup_probe failed");
             return;
@@ -293,8 +318,8 @@ void BM_MemoryAfterLargest(benchmark::State& bench) {
     ProbeRun form;
     ProbeRun bare;
     for (auto _ : bench) {
-        form = RunProbe("form", true);
-        bare = RunProbe("bare", true);
+        form = RunProbe("form", "convert");
+        bare = RunProbe("bare", "convert");
         if (!form.Ok || !bare.Ok || form.Converted.RssKiB == 0) {
             bench.SkipWithError("startup_probe failed");
             return;
@@ -305,6 +330,47 @@ void BM_MemoryAfterLargest(benchmark::State& bench) {
     bench.counters["hwm_mib"] = MiB(form.Converted.HwmKiB);
     bench.counters["bare_rss_mib"] = MiB(bare.Converted.RssKiB);
     bench.counters["bare_hwm_mib"] = MiB(bare.Converted.HwmKiB);
+}
+
+// On a real X server: from the Alt+U key event to the end of the repaint, converting the largest
+// text, in a fresh process (the first conversion) and after a reset (later ones), beside bare Qt
+// controls that take the same texts on the same key.
+void BM_AltUConvertOnX(benchmark::State& bench) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        bench.SkipWithError("no X display (scripts/bench starts one)");
+        return;
+    }
+    std::vector<double> first;
+    std::vector<double> later;
+    std::vector<double> floorFirst;
+    std::vector<double> floorLater;
+    for (auto _ : bench) {
+        const ProbeRun form = RunProbe("form", "keys");
+        const ProbeRun bare = RunProbe("bare", "keys");
+        if (!form.Ok || !bare.Ok || form.KeyMilliseconds.size() < 2 ||
+            bare.KeyMilliseconds.size() < 2) {
+            bench.SkipWithError("startup_probe keys failed (xdotool and a window manager?)");
+            return;
+        }
+        first.push_back(form.KeyMilliseconds.front());
+        floorFirst.push_back(bare.KeyMilliseconds.front());
+        later.insert(later.end(), form.KeyMilliseconds.begin() + 1, form.KeyMilliseconds.end());
+        floorLater.insert(floorLater.end(), bare.KeyMilliseconds.begin() + 1,
+                          bare.KeyMilliseconds.end());
+        bench.SetIterationTime(form.KeyMilliseconds.front() * 1e-3);
+    }
+    const auto mean = [](const std::vector<double>& values) {
+        double sum = 0;
+        for (double v : values)
+            sum += v;
+        return sum / static_cast<double>(values.size());
+    };
+    bench.counters["floor_ms"] = mean(floorFirst);
+    bench.counters["ratio"] = mean(first) / mean(floorFirst);
+    bench.counters["later_ms"] = mean(later);
+    bench.counters["floor_later_ms"] = mean(floorLater);
+    bench.counters["later_ratio"] = mean(later) / mean(floorLater);
+    bench.counters["first_to_later"] = mean(first) / mean(later);
 }
 
 BENCHMARK(BM_ConvertClick)
@@ -320,6 +386,7 @@ BENCHMARK(BM_ArrowAfterLargest)->UseManualTime()->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_ResetAfterLargest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MemoryAfterLargest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AltUConvertOnX)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -372,3 +372,29 @@ class Program:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait(5)
+
+
+def main(argv):
+    """desktop.py [--screen WIDTHxHEIGHT] [--no-accessibility] -- COMMAND ...
+    Runs COMMAND on a private desktop, with DISPLAY and the session bus set,
+    and returns its exit code; stops the desktop afterwards."""
+    import argparse
+
+    parser = argparse.ArgumentParser(description=main.__doc__)
+    parser.add_argument("--screen", default="1920x1080")
+    parser.add_argument("--no-accessibility", action="store_true")
+    parser.add_argument("command", nargs=argparse.REMAINDER)
+    args = parser.parse_args(argv)
+    command = args.command[1:] if args.command[:1] == ["--"] else args.command
+    width, height = (int(v) for v in args.screen.split("x"))
+    with Desktop(width, height, accessibility=not args.no_accessibility) as desktop:
+        env = dict(os.environ)
+        env.update({key: desktop.env[key] for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
+        env.pop("QT_QPA_PLATFORM", None)
+        return subprocess.run(command, env=env).returncode
+
+
+if __name__ == "__main__":
+    import sys
+
+    sys.exit(main(sys.argv[1:]))
