@@ -208,7 +208,9 @@ class Lesson(DesktopTest):
         self.wait_text("Anzahl der Eingabezeichen", "96")
         focused = wait_for("a control with the focus", self.app.focused, 5)
         self.assertIsNotNone(focused, "no control has the focus after the conversion")
-        self.desktop.key("Escape")  # in a memo nothing, elsewhere the cancel button
+        # The conversion disabled the cancel button, so Esc must do nothing
+        # here, and the keys after it must still work.
+        self.desktop.key("Escape")
         self.desktop.key("alt+w")
         self.wait_text("Anzahl der Eingabezeichen", "")
         self.wait_text("Eingabetext", "")
