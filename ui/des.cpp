@@ -523,7 +523,7 @@ void TForm1::BinaryBitBtnClick(QObject*) {
 
     CharacterBlockUpDown->setEnabled(true);
     DirectionRadioGroup->setEnabled(false);
-    AchtBitGroupEdit->setText(QStringLiteral("1"));
+    AchtBitGroupEdit->SetText(QStringLiteral("1"));
     DeleteBitBtn->setEnabled(false);
     BinaryBitBtn->setEnabled(false);
 
@@ -538,23 +538,23 @@ void TForm1::BinaryBitBtnClick(QObject*) {
         // for nothing.
         const QString added = FromWindows1252(result.AddedChars);
         InputMemo->AppendText(added);
-        AddittionalEdit->setText(added);
+        AddittionalEdit->SetText(added);
         CharacterBlockUpDown->SetMax(static_cast<std::int16_t>(result.BlockCount));
-        InputEdit->setText(Number(DesState->CharCount));
+        InputEdit->SetText(Number(DesState->CharCount));
         ASCIIInputMemo->SetText(QString::fromLatin1(result.CodeLine));
         BinaryInputMemo->SetText(QString::fromLatin1(result.BitPatternLine));
     }
 
-    BinaryEdit->setText(Number(result.BitCount));
-    EightBitGroupsEdit->setText(QString::fromStdString(result.BlockCountText));
-    ASCIIEdit->setText(Number(result.CodeDigitCount));
+    BinaryEdit->SetText(Number(result.BitCount));
+    EightBitGroupsEdit->SetText(QString::fromStdString(result.BlockCountText));
+    ASCIIEdit->SetText(Number(result.CodeDigitCount));
     DESStatusBar->SetPanelText(3, Number(DesState->CharCount));
     SelectBlock(*DesState, 1, *this);
 }
 
 void TForm1::CharacterBlockUpDownClick(QObject*, TUDBtnType) {
     const int block = CharacterBlockUpDown->Position();
-    AchtBitGroupEdit->setText(Number(block));
+    AchtBitGroupEdit->SetText(Number(block));
     SelectBlock(*DesState, block, *this);
     DESStatusBar->SetPanelText(5, Number(block));
 }
@@ -595,17 +595,17 @@ void TForm1::RandomKeyBitBtnClick(QObject*) {
     SevenBitGroupsBitBtn->setText(ShowGroupsCaption);
     if (RandomKeyBitBtn->text() == EncryptKeyCaption) {
         GenerateKey(*DesState, *Random);
-        KeyEdit->setText(QString::fromStdString(DesState->Key56));
+        KeyEdit->SetText(QString::fromStdString(DesState->Key56));
     }
 }
 
 void TForm1::SevenBitGroupsBitBtnClick(QObject*) {
     if (SevenBitGroupsBitBtn->text() == ShowGroupsCaption) {
         SevenBitGroupsBitBtn->setText(ShowPlainCaption);
-        KeyEdit->setText(QString::fromStdString(SevenBitGroupText(DesState->Key56)));
+        KeyEdit->SetText(QString::fromStdString(SevenBitGroupText(DesState->Key56)));
     } else {
         SevenBitGroupsBitBtn->setText(ShowGroupsCaption);
-        KeyEdit->setText(QString::fromStdString(DesState->Key56));
+        KeyEdit->SetText(QString::fromStdString(DesState->Key56));
     }
 }
 
@@ -614,7 +614,7 @@ void TForm1::ParityBitBtnClick(QObject*) {
     ParityBitBtn->setEnabled(false);
     RandomKeyBitBtn->setEnabled(false);
     const std::string line = AddParityBits(*DesState, ChosenParityKind());
-    ParityEdit->setText(QString::fromStdString(line));
+    ParityEdit->SetText(QString::fromStdString(line));
     ShowKeyBits(*DesState, *this);
     ShowKeyPermutation(*DesState, *this);
 }
@@ -624,7 +624,7 @@ void TForm1::RetryBitBtnClick(QObject*) {
     DirectionRadioGroup->setEnabled(true);
     CharacterBlockUpDown->setEnabled(false);
     CharacterBlockUpDown->SetPosition(1);
-    AchtBitGroupEdit->setText(QStringLiteral("1"));
+    AchtBitGroupEdit->SetText(QStringLiteral("1"));
     InputMemo->Clear();
     InputEdit->clear();
     BinaryEdit->clear();

@@ -12,7 +12,10 @@ class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent = nullptr);
 
+    // Shows the text from its start, as a Windows edit does after its text is set.
     void SetText(const QString& text);
+    // Hides QLineEdit::setText, which leaves the cursor, and so the view, at the end.
+    void setText(const QString& text) { SetText(text); }
     void AdjustHeightToFont();
 
     // Disabled cells keep the text and background colours of their palette instead of
