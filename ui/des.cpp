@@ -560,7 +560,7 @@ void TForm1::CharacterBlockUpDownClick(QObject*, TUDBtnType) {
 }
 
 void TForm1::DirectionRadioGroupClick(QObject*) {
-    InputEdit->clear();
+    InputEdit->Clear();
     const bool encrypt = DirectionRadioGroup->ItemIndex() == 0;
     if (encrypt) {
         InputMemo->setEnabled(true);
@@ -626,19 +626,19 @@ void TForm1::RetryBitBtnClick(QObject*) {
     CharacterBlockUpDown->SetPosition(1);
     AchtBitGroupEdit->SetText(QStringLiteral("1"));
     InputMemo->Clear();
-    InputEdit->clear();
-    BinaryEdit->clear();
+    InputEdit->Clear();
+    BinaryEdit->Clear();
     ASCIIInputMemo->Clear();
-    AddittionalEdit->clear();
-    ASCIIEdit->clear();
+    AddittionalEdit->Clear();
+    ASCIIEdit->Clear();
     CurrentCipherBitBtn->setEnabled(DirectionRadioGroup->ItemIndex() == 1);
     KeyPermutationBitBtn->setEnabled(false);
     BinaryBitBtn->setEnabled(true);
-    EightBitGroupsEdit->clear();
+    EightBitGroupsEdit->Clear();
     BinaryInputMemo->Clear();
     ShowStartingTexts(*this);
-    ParityEdit->clear();
-    KeyEdit->clear();
+    ParityEdit->Clear();
+    KeyEdit->Clear();
     RandomKeyBitBtn->setEnabled(true);
     DESStatusBar->SetPanelText(5, QString());
 }

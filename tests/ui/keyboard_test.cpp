@@ -187,6 +187,106 @@ INSTANTIATE_TEST_SUITE_P(
                                       AcceleratorCase::Nothing}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// Ctrl+Z never takes back text that a command wrote into a memo or an edit; what the user
+// types after it stays undoable.
+class UndoTest;
+
+struct UndoCase {
+    const char* Name;
+    void (*Commands)(UndoTest&);
+    QWidget* (*Control)(const TForm1&);
+    friend void PrintTo(const UndoCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class UndoTest : public KeyboardTest, public ::testing::WithParamInterface<UndoCase> {
+public:
+    TForm1& Window() { return *Form; }
+    using FormTest::Click;
+    using FormTest::Convert;
+    using FormTest::SetInput;
+    using KeyboardTest::FocusOn;
+    using KeyboardTest::Press;
+};
+
+TEST_P(UndoTest, UndoStopsAtWhatTheProgramWrote) {
+    const UndoCase& c = GetParam();
+    c.Commands(*this);
+    QWidget* control = c.Control(*Form);
+    const auto text = [control] { return control->property("text").toString().toStdString(); };
+    const std::string written = text();
+
+    FocusOn(control);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(), written) << "Ctrl+Z took back the program's text";
+
+    if (auto* memo = qobject_cast<TMemo*>(control))
+        memo->moveCursor(QTextCursor::End);
+    else
+        static_cast<TEdit*>(control)->end(false);
+    Press(Qt::Key_7);
+    ASSERT_EQ(text(), written + "7");
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(), written) << "typing is not undoable";
+}
+
+QWidget* TheInputMemo(const TForm1& form) {
+    return form.InputMemo;
+}
+QWidget* TheCodeMemo(const TForm1& form) {
+    return form.ASCIIInputMemo;
+}
+QWidget* TheKeyEdit(const TForm1& form) {
+    return form.KeyEdit;
+}
+QWidget* TheParityEdit(const TForm1& form) {
+    return form.ParityEdit;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WrittenTexts, UndoTest,
+    ::testing::Values(UndoCase{"ConversionPadsTheInput",
+                               [](UndoTest& t) {
+                                   t.SetInput("DES");
+                                   t.Convert();
+                               },
+                               TheInputMemo},
+                      UndoCase{"ConversionWritesTheCodes", [](UndoTest& t) { t.Convert(); },
+                               TheCodeMemo},
+                      UndoCase{"ClearingEmptiesTheInput",
+                               [](UndoTest& t) { t.Click(t.Window().DeleteBitBtn); }, TheInputMemo},
+                      UndoCase{"ResetEmptiesTheInput",
+                               [](UndoTest& t) {
+                                   t.Convert();
+                                   t.Click(t.Window().RetryBitBtn);
+                               },
+                               TheInputMemo},
+                      UndoCase{"KeyCommandReplacesTypedText",
+                               [](UndoTest& t) {
+                                   QTest::keyClicks(t.Window().KeyEdit, "101");
+                                   t.Click(t.Window().RandomKeyBitBtn);
+                               },
+                               TheKeyEdit},
+                      UndoCase{"KeyViewShowsTheGroups",
+                               [](UndoTest& t) {
+                                   t.Click(t.Window().RandomKeyBitBtn);
+                                   t.Click(t.Window().SevenBitGroupsBitBtn);
+                               },
+                               TheKeyEdit},
+                      UndoCase{"ResetEmptiesTheKey",
+                               [](UndoTest& t) {
+                                   t.Click(t.Window().RandomKeyBitBtn);
+                                   t.Click(t.Window().RetryBitBtn);
+                               },
+                               TheKeyEdit},
+                      UndoCase{"ResetEmptiesTheParityLine",
+                               [](UndoTest& t) {
+                                   t.Click(t.Window().RandomKeyBitBtn);
+                                   t.Click(t.Window().ParityBitBtn);
+                                   t.Click(t.Window().RetryBitBtn);
+                               },
+                               TheParityEdit}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(KeyboardTest, WholeLessonByKeyboard) {
     // Convert the starting text from the memo.
     Press(Qt::Key_U, Qt::AltModifier);
