@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -240,9 +241,19 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     resize(DesignedOuterSize);
     InputMemo->setFocus();
     qApp->installEventFilter(this);
+    // Disabling a container drops the focus of the control inside it instead of passing it
+    // on. It is passed on once the command has finished its other changes.
+    FocusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (now == nullptr && old != nullptr && old->window() == this && !old->isEnabled())
+                QMetaObject::invokeMethod(
+                    this, [this, old = QPointer<QWidget>(old)] { FocusNextAfter(old); },
+                    Qt::QueuedConnection);
+        });
 }
 
 TForm1::~TForm1() {
+    disconnect(FocusWatch);
     qApp->removeEventFilter(this);
     if (Form1 == this)
         Form1 = nullptr;
@@ -427,12 +438,28 @@ std::string TForm1::CellText(CellGrid grid, int cell) const {
 // ---- Keyboard -------------------------------------------------------------
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+    // While no control has the focus, the window itself receives the keys.
+    QWidget* focus = QApplication::focusWidget();
+    if (event->type() == QEvent::KeyPress &&
+        (watched == focus || (focus == nullptr && watched == this))) {
         auto* target = static_cast<QWidget*>(watched);
         if (target->window() == this && HandleKey(target, *static_cast<QKeyEvent*>(event)))
             return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::FocusNextAfter(QWidget* disabled) {
+    if (disabled == nullptr || focusWidget() != nullptr)
+        return;
+    for (QWidget* next = disabled->nextInFocusChain(); next != disabled;
+         next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(this) &&
+            next->focusProxy() == nullptr) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 TBitBtn* TForm1::AcceleratorButton(QChar letter) const {

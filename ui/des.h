@@ -133,6 +133,7 @@ private:
     void BuildGrids();
     void BuildTabOrder();
     bool HandleKey(QWidget* target, const QKeyEvent& key);
+    void FocusNextAfter(QWidget* disabled);
     TBitBtn* AcceleratorButton(QChar letter) const;
     TBitBtn* FirstEnabledDefaultButton() const;
     ParityKind ChosenParityKind() const;
@@ -145,6 +146,7 @@ private:
     QWidget* ClientArea = nullptr;
     bool PlacedOnScreen = false;
     std::vector<TBitBtn*> DepthFirstButtons;
+    QMetaObject::Connection FocusWatch;
 };
 
 // The program's one main window, set while it is being created.
