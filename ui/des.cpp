@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -239,9 +240,19 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     (new TWindowPlacement(this, QRect(DesignedPosition, DesignedOuterSize)))->Place();
     InputMemo->setFocus();
     qApp->installEventFilter(this);
+    // Disabling a container drops the focus of the control inside it instead of passing it
+    // on. It is passed on once the command has finished its other changes.
+    FocusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (now == nullptr && old != nullptr && old->window() == this && !old->isEnabled())
+                QMetaObject::invokeMethod(
+                    this, [this, old = QPointer<QWidget>(old)] { FocusNextAfter(old); },
+                    Qt::QueuedConnection);
+        });
 }
 
 TForm1::~TForm1() {
+    disconnect(FocusWatch);
     qApp->removeEventFilter(this);
     if (Form1 == this)
         Form1 = nullptr;
@@ -412,12 +423,28 @@ std::string TForm1::CellText(CellGrid grid, int cell) const {
 // ---- Keyboard -------------------------------------------------------------
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+    // While no control has the focus, the window itself receives the keys.
+    QWidget* focus = QApplication::focusWidget();
+    if (event->type() == QEvent::KeyPress &&
+        (watched == focus || (focus == nullptr && watched == this))) {
         auto* target = static_cast<QWidget*>(watched);
         if (target->window() == this && HandleKey(target, *static_cast<QKeyEvent*>(event)))
             return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::FocusNextAfter(QWidget* disabled) {
+    if (disabled == nullptr || focusWidget() != nullptr)
+        return;
+    for (QWidget* next = disabled->nextInFocusChain(); next != disabled;
+         next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(this) &&
+            next->focusProxy() == nullptr) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 TBitBtn* TForm1::AcceleratorButton(QChar letter) const {
@@ -508,7 +535,7 @@ void TForm1::BinaryBitBtnClick(QObject*) {
 
     CharacterBlockUpDown->setEnabled(true);
     DirectionRadioGroup->setEnabled(false);
-    AchtBitGroupEdit->setText(QStringLiteral("1"));
+    AchtBitGroupEdit->SetText(QStringLiteral("1"));
     DeleteBitBtn->setEnabled(false);
     BinaryBitBtn->setEnabled(false);
 
@@ -523,29 +550,29 @@ void TForm1::BinaryBitBtnClick(QObject*) {
         // for nothing.
         const QString added = FromWindows1252(result.AddedChars);
         InputMemo->AppendText(added);
-        AddittionalEdit->setText(added);
+        AddittionalEdit->SetText(added);
         CharacterBlockUpDown->SetMax(static_cast<std::int16_t>(result.BlockCount));
-        InputEdit->setText(Number(DesState->CharCount));
+        InputEdit->SetText(Number(DesState->CharCount));
         ASCIIInputMemo->SetText(QString::fromLatin1(result.CodeLine));
         BinaryInputMemo->SetText(QString::fromLatin1(result.BitPatternLine));
     }
 
-    BinaryEdit->setText(Number(result.BitCount));
-    EightBitGroupsEdit->setText(QString::fromStdString(result.BlockCountText));
-    ASCIIEdit->setText(Number(result.CodeDigitCount));
+    BinaryEdit->SetText(Number(result.BitCount));
+    EightBitGroupsEdit->SetText(QString::fromStdString(result.BlockCountText));
+    ASCIIEdit->SetText(Number(result.CodeDigitCount));
     DESStatusBar->SetPanelText(3, Number(DesState->CharCount));
     SelectBlock(*DesState, 1, *this);
 }
 
 void TForm1::CharacterBlockUpDownClick(QObject*, TUDBtnType) {
     const int block = CharacterBlockUpDown->Position();
-    AchtBitGroupEdit->setText(Number(block));
+    AchtBitGroupEdit->SetText(Number(block));
     SelectBlock(*DesState, block, *this);
     DESStatusBar->SetPanelText(5, Number(block));
 }
 
 void TForm1::DirectionRadioGroupClick(QObject*) {
-    InputEdit->clear();
+    InputEdit->Clear();
     const bool encrypt = DirectionRadioGroup->ItemIndex() == 0;
     if (encrypt) {
         InputMemo->setEnabled(true);
@@ -580,17 +607,17 @@ void TForm1::RandomKeyBitBtnClick(QObject*) {
     SevenBitGroupsBitBtn->setText(ShowGroupsCaption);
     if (RandomKeyBitBtn->text() == EncryptKeyCaption) {
         GenerateKey(*DesState, *Random);
-        KeyEdit->setText(QString::fromStdString(DesState->Key56));
+        KeyEdit->SetText(QString::fromStdString(DesState->Key56));
     }
 }
 
 void TForm1::SevenBitGroupsBitBtnClick(QObject*) {
     if (SevenBitGroupsBitBtn->text() == ShowGroupsCaption) {
         SevenBitGroupsBitBtn->setText(ShowPlainCaption);
-        KeyEdit->setText(QString::fromStdString(SevenBitGroupText(DesState->Key56)));
+        KeyEdit->SetText(QString::fromStdString(SevenBitGroupText(DesState->Key56)));
     } else {
         SevenBitGroupsBitBtn->setText(ShowGroupsCaption);
-        KeyEdit->setText(QString::fromStdString(DesState->Key56));
+        KeyEdit->SetText(QString::fromStdString(DesState->Key56));
     }
 }
 
@@ -599,7 +626,7 @@ void TForm1::ParityBitBtnClick(QObject*) {
     ParityBitBtn->setEnabled(false);
     RandomKeyBitBtn->setEnabled(false);
     const std::string line = AddParityBits(*DesState, ChosenParityKind());
-    ParityEdit->setText(QString::fromStdString(line));
+    ParityEdit->SetText(QString::fromStdString(line));
     ShowKeyBits(*DesState, *this);
     ShowKeyPermutation(*DesState, *this);
 }
@@ -609,21 +636,21 @@ void TForm1::RetryBitBtnClick(QObject*) {
     DirectionRadioGroup->setEnabled(true);
     CharacterBlockUpDown->setEnabled(false);
     CharacterBlockUpDown->SetPosition(1);
-    AchtBitGroupEdit->setText(QStringLiteral("1"));
+    AchtBitGroupEdit->SetText(QStringLiteral("1"));
     InputMemo->Clear();
-    InputEdit->clear();
-    BinaryEdit->clear();
+    InputEdit->Clear();
+    BinaryEdit->Clear();
     ASCIIInputMemo->Clear();
-    AddittionalEdit->clear();
-    ASCIIEdit->clear();
+    AddittionalEdit->Clear();
+    ASCIIEdit->Clear();
     CurrentCipherBitBtn->setEnabled(DirectionRadioGroup->ItemIndex() == 1);
     KeyPermutationBitBtn->setEnabled(false);
     BinaryBitBtn->setEnabled(true);
-    EightBitGroupsEdit->clear();
+    EightBitGroupsEdit->Clear();
     BinaryInputMemo->Clear();
     ShowStartingTexts(*this);
-    ParityEdit->clear();
-    KeyEdit->clear();
+    ParityEdit->Clear();
+    KeyEdit->Clear();
     RandomKeyBitBtn->setEnabled(true);
     DESStatusBar->SetPanelText(5, QString());
 }

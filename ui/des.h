@@ -132,6 +132,7 @@ private:
     void BuildGrids();
     void BuildTabOrder();
     bool HandleKey(QWidget* target, const QKeyEvent& key);
+    void FocusNextAfter(QWidget* disabled);
     TBitBtn* AcceleratorButton(QChar letter) const;
     TBitBtn* FirstEnabledDefaultButton() const;
     ParityKind ChosenParityKind() const;
@@ -143,6 +144,7 @@ private:
     QScrollArea* ClientScroller = nullptr;
     QWidget* ClientArea = nullptr;
     std::vector<TBitBtn*> DepthFirstButtons;
+    QMetaObject::Connection FocusWatch;
 };
 
 // The program's one main window, set while it is being created.

@@ -380,6 +380,41 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedInput{"Cjk", QString::fromUtf8("密码"), "Stelle 1"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// An edit shows its text from the start when the view is the one it has with the cursor at 0.
+::testing::AssertionResult ShowsItsStart(TEdit* edit) {
+    const int cursor = edit->cursorPosition();
+    const QImage shown = edit->grab().toImage();
+    edit->setCursorPosition(0);
+    const bool sameView = edit->grab().toImage() == shown;
+    edit->setCursorPosition(cursor);
+    if (cursor == 0 && sameView)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << edit->objectName().toStdString() << " shows \"" << edit->text().toStdString()
+           << "\" with the cursor at " << cursor << (sameView ? "" : ", scrolled to the end");
+}
+
+TEST_F(CommandsTest, EditsShowTheirTextsFromTheStart) {
+    SetInput(QString(65521, QLatin1Char('z')));
+    Convert();
+    ASSERT_EQ(Form->InputEdit->text(), "65528");
+    Form->CharacterBlockUpDown->SetPosition(8190);
+    PressUp();
+    ASSERT_EQ(Form->AchtBitGroupEdit->text(), "8191");
+    for (TEdit* edit : {Form->InputEdit, Form->BinaryEdit, Form->EightBitGroupsEdit,
+                        Form->ASCIIEdit, Form->AddittionalEdit, Form->AchtBitGroupEdit})
+        EXPECT_TRUE(ShowsItsStart(edit));
+
+    Click(Form->RandomKeyBitBtn);
+    EXPECT_TRUE(ShowsItsStart(Form->KeyEdit));
+    Click(Form->SevenBitGroupsBitBtn);
+    EXPECT_TRUE(ShowsItsStart(Form->KeyEdit));
+    Click(Form->ParityBitBtn);
+    EXPECT_TRUE(ShowsItsStart(Form->ParityEdit));
+    for (int n = 1; n <= 64; ++n)
+        EXPECT_TRUE(ShowsItsStart(Form->KeyBitEdits[n]));
+}
+
 TEST_F(CommandsTest, LargestTextConverts) {
     SetInput(QString(65521, QLatin1Char('z')));
     Convert();

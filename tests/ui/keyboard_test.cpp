@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Bitlupe developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/form_fixture.h"
+#include "ui/des_layout.h"
 
 namespace bitlupe::testing {
 namespace {
@@ -186,6 +187,190 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceleratorCase{"ShiftUInAnEdit", InKeyEdit, 'U', Qt::ShiftModifier,
                                       AcceleratorCase::Nothing}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Ctrl+Z never takes back text that a command wrote into a memo or an edit; what the user
+// types after it stays undoable.
+class UndoTest;
+
+struct UndoCase {
+    const char* Name;
+    void (*Commands)(UndoTest&);
+    QWidget* (*Control)(const TForm1&);
+    friend void PrintTo(const UndoCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class UndoTest : public KeyboardTest, public ::testing::WithParamInterface<UndoCase> {
+public:
+    TForm1& Window() { return *Form; }
+    using FormTest::Click;
+    using FormTest::Convert;
+    using FormTest::SetInput;
+    using KeyboardTest::FocusOn;
+    using KeyboardTest::Press;
+};
+
+TEST_P(UndoTest, UndoStopsAtWhatTheProgramWrote) {
+    const UndoCase& c = GetParam();
+    c.Commands(*this);
+    QWidget* control = c.Control(*Form);
+    const auto text = [control] { return control->property("text").toString().toStdString(); };
+    const std::string written = text();
+
+    FocusOn(control);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(), written) << "Ctrl+Z took back the program's text";
+
+    if (auto* memo = qobject_cast<TMemo*>(control))
+        memo->moveCursor(QTextCursor::End);
+    else
+        static_cast<TEdit*>(control)->end(false);
+    Press(Qt::Key_7);
+    ASSERT_EQ(text(), written + "7");
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(), written) << "typing is not undoable";
+}
+
+QWidget* TheInputMemo(const TForm1& form) {
+    return form.InputMemo;
+}
+QWidget* TheCodeMemo(const TForm1& form) {
+    return form.ASCIIInputMemo;
+}
+QWidget* TheKeyEdit(const TForm1& form) {
+    return form.KeyEdit;
+}
+QWidget* TheParityEdit(const TForm1& form) {
+    return form.ParityEdit;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WrittenTexts, UndoTest,
+    ::testing::Values(UndoCase{"ConversionPadsTheInput",
+                               [](UndoTest& t) {
+                                   t.SetInput("DES");
+                                   t.Convert();
+                               },
+                               TheInputMemo},
+                      UndoCase{"ConversionWritesTheCodes", [](UndoTest& t) { t.Convert(); },
+                               TheCodeMemo},
+                      UndoCase{"ClearingEmptiesTheInput",
+                               [](UndoTest& t) { t.Click(t.Window().DeleteBitBtn); }, TheInputMemo},
+                      UndoCase{"ResetEmptiesTheInput",
+                               [](UndoTest& t) {
+                                   t.Convert();
+                                   t.Click(t.Window().RetryBitBtn);
+                               },
+                               TheInputMemo},
+                      UndoCase{"KeyCommandReplacesTypedText",
+                               [](UndoTest& t) {
+                                   QTest::keyClicks(t.Window().KeyEdit, "101");
+                                   t.Click(t.Window().RandomKeyBitBtn);
+                               },
+                               TheKeyEdit},
+                      UndoCase{"KeyViewShowsTheGroups",
+                               [](UndoTest& t) {
+                                   t.Click(t.Window().RandomKeyBitBtn);
+                                   t.Click(t.Window().SevenBitGroupsBitBtn);
+                               },
+                               TheKeyEdit},
+                      UndoCase{"ResetEmptiesTheKey",
+                               [](UndoTest& t) {
+                                   t.Click(t.Window().RandomKeyBitBtn);
+                                   t.Click(t.Window().RetryBitBtn);
+                               },
+                               TheKeyEdit},
+                      UndoCase{"ResetEmptiesTheParityLine",
+                               [](UndoTest& t) {
+                                   t.Click(t.Window().RandomKeyBitBtn);
+                                   t.Click(t.Window().ParityBitBtn);
+                                   t.Click(t.Window().RetryBitBtn);
+                               },
+                               TheParityEdit}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A command that disables the control with the focus passes the focus on to the next control in
+// tab order, and the window's keys go on working.
+struct FocusCase {
+    const char* Name;
+    QWidget* (*Start)(const TForm1&);
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    QString Input;
+    QWidget* (*Next)(const TForm1&);
+    friend void PrintTo(const FocusCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class FocusCaseTest : public KeyboardTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusCaseTest, FocusMovesOnAndKeysKeepWorking) {
+    const FocusCase& c = GetParam();
+    SetInput(c.Input);
+    FocusOn(c.Start(*Form));
+    SeenMessageBox seen;
+    {
+        const auto answer = AnswerNextMessageBox(seen);
+        Press(c.Key, c.Modifiers);
+    }
+    ASSERT_FALSE(Form->BinaryBitBtn->isEnabled()) << "no conversion ran";
+    EXPECT_EQ(seen.Seen, c.Input.isEmpty());
+    if (seen.Seen) {
+        // A window manager activates the window again when the box closes; offscreen does not.
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    }
+    EXPECT_EQ(Focus(), c.Next(*Form))
+        << FocusName() << " instead of " << c.Next(*Form)->objectName().toStdString();
+
+    Press(Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(Form->BinaryBitBtn->isEnabled()) << "Alt+W after the conversion";
+    Press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_FALSE(Form->isVisible()) << "Alt+C after the conversion";
+}
+
+QWidget* OnTheEncryptItem(const TForm1& form) {
+    return form.DirectionRadioGroup->Item(0);
+}
+QWidget* OnTheConversionButton(const TForm1& form) {
+    return form.BinaryBitBtn;
+}
+QWidget* OnTheKeyButton(const TForm1& form) {
+    return form.RandomKeyBitBtn;
+}
+QWidget* InTheBitPatternMemo(const TForm1& form) {
+    return form.BinaryInputMemo;
+}
+
+const QString StartingText = QString::fromUtf8(
+    layout::InputMemoText.data(), static_cast<qsizetype>(layout::InputMemoText.size()));
+
+INSTANTIATE_TEST_SUITE_P(
+    DisabledFocus, FocusCaseTest,
+    ::testing::Values(FocusCase{"AltUOnTheEncryptItem", OnTheEncryptItem, Qt::Key_U,
+                                Qt::AltModifier, StartingText, OnTheKeyButton},
+                      FocusCase{"UOnTheEncryptItem", OnTheEncryptItem, Qt::Key_U, Qt::NoModifier,
+                                StartingText, OnTheKeyButton},
+                      FocusCase{"AltUOnTheEncryptItemWithoutInput", OnTheEncryptItem, Qt::Key_U,
+                                Qt::AltModifier, QString(), OnTheKeyButton},
+                      FocusCase{"EnterOnTheConversionButton", OnTheConversionButton, Qt::Key_Return,
+                                Qt::NoModifier, StartingText, InTheBitPatternMemo}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(KeyboardTest, WindowKeysWorkWhileNoControlHasTheFocus) {
+    Focus()->clearFocus();
+    ASSERT_EQ(Focus(), nullptr);
+    const auto pressOnTheWindow = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(Form.get(), key, modifiers);
+        QApplication::processEvents();
+    };
+    pressOnTheWindow(Qt::Key_Escape);
+    EXPECT_EQ(Form->InputMemo->Text().toStdString(), "") << "Esc";
+    pressOnTheWindow(Qt::Key_Return);
+    EXPECT_EQ(Panel(7).toStdString(), "JA") << "Enter";
+    pressOnTheWindow(Qt::Key_W, Qt::AltModifier);
+    EXPECT_EQ(Panel(7).toStdString(), "NEIN") << "Alt+W";
+    pressOnTheWindow(Qt::Key_C, Qt::AltModifier);
+    EXPECT_FALSE(Form->isVisible()) << "Alt+C";
+}
 
 TEST_F(KeyboardTest, WholeLessonByKeyboard) {
     // Convert the starting text from the memo.

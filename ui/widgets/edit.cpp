@@ -12,9 +12,8 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     AdjustHeightToFont();
 }
 
-// Shows the text from its start, as a Windows edit does after its text is set.
 void TEdit::SetText(const QString& text) {
-    setText(text);
+    QLineEdit::setText(text);
     setCursorPosition(0);
 }
 

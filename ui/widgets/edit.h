@@ -12,7 +12,14 @@ class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent = nullptr);
 
+    // Shows the text from its start and starts the undo history afresh, as a Windows edit
+    // does when its text is set.
     void SetText(const QString& text);
+    // Hides QLineEdit::setText, which leaves the cursor, and so the view, at the end.
+    void setText(const QString& text) { SetText(text); }
+    // Empties the edit and its undo history; hides QLineEdit::clear, which the user could undo.
+    void Clear() { SetText(QString()); }
+    void clear() { Clear(); }
     void AdjustHeightToFont();
 
     // Disabled cells keep the text and background colours of their palette instead of

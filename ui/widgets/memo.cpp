@@ -109,6 +109,8 @@ void TMemo::AppendText(const QString& text) {
     }
     cursor.insertText(ToDocumentText(added));
     cursor.endEditBlock();
+    // Text the program writes is no step the user can undo, as with SetText.
+    document()->clearUndoRedoStacks();
 }
 
 void TMemo::changeEvent(QEvent* event) {
