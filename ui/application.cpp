@@ -6,6 +6,7 @@
 #include "ui/des.h"
 
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 
 #include <exception>
@@ -19,6 +20,11 @@ TApplication::TApplication(int& argc, char** argv)
     setApplicationName(QStringLiteral("bitlupe"));
     setApplicationDisplayName(ApplicationTitle);
     setWindowIcon(QIcon(QStringLiteral(":/bitlupe/bitlupe.svg")));
+    // The window is German whatever the locale, and so are Qt's own texts in it, such as the
+    // memos' context menu.
+    if (QtTexts.load(QStringLiteral("qtbase_de"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&QtTexts);
 }
 
 QString TApplication::TitleFromProgramPath(const QString& path) {
