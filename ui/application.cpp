@@ -6,6 +6,7 @@
 #include "ui/des.h"
 
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 
 #include <cstdlib>
@@ -22,6 +23,11 @@ TApplication::TApplication(int& argc, char** argv)
     // and the window and the message boxes carry their own captions.
     setApplicationName(QStringLiteral("bitlupe"));
     setWindowIcon(QIcon(QStringLiteral(":/bitlupe/bitlupe.svg")));
+    // The window is German whatever the locale, and so are Qt's own texts in it, such as the
+    // memos' context menu.
+    if (QtTexts.load(QStringLiteral("qtbase_de"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&QtTexts);
 }
 
 QString TApplication::TitleFromProgramPath(const QString& path) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 namespace bitlupe {
 
@@ -25,6 +26,7 @@ private:
     void ShowError(const QString& message);
 
     QString ApplicationTitle;
+    QTranslator QtTexts;
 };
 
 // Starts the program once more, with glibc's transparent huge pages for large

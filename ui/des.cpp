@@ -102,7 +102,11 @@ QFont FontOf(FontId id) {
     switch (id) {
     case FontId::WindowFont:
     case FontId::Sans8:
+        return MakeWindowFont();
     case FontId::StatusBar:
+        // Not the desktop's status bar font: the panels' widths were laid out for the 8 pt
+        // window font, and a larger font cuts their texts off (Qt's default of 9 pt, used
+        // where the desktop sets none, does so for four of them).
         return MakeWindowFont();
     case FontId::Serif8Bold:
     case FontId::Serif14Bold: {

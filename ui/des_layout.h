@@ -17,7 +17,7 @@ enum class FontId {
     Serif14Bold, // "Times New Roman", 14 pt, bold italic
     Courier12,   // "Courier New", 12 pt, bold
     Courier10,   // "Courier New", 10 pt, bold
-    StatusBar,   // the system's status bar font
+    StatusBar,   // the status bar: the window font, which its panels were laid out for
 };
 
 enum class ColorId {

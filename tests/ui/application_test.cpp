@@ -3,6 +3,9 @@
 #include "tests/ui/form_fixture.h"
 #include "ui/application.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
+
 #include <stdexcept>
 
 namespace bitlupe::testing {
@@ -40,6 +43,28 @@ TEST_F(ApplicationTest, ErrorEscapingAHandlerIsShownAndTheWindowStays) {
     EXPECT_TRUE(Form->isVisible());
     Click(Form->RandomKeyBitBtn);
     EXPECT_EQ(Panel(7), "JA");
+}
+
+// Qt's own texts in the window are German whatever the locale; the memos' context menu is
+// the one the user meets first.
+TEST_F(ApplicationTest, MemoContextMenuIsGerman) {
+    TMemo* memo = Form->InputMemo;
+    const QPoint inside = memo->viewport()->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside,
+                            memo->viewport()->mapToGlobal(inside));
+    QApplication::sendEvent(memo->viewport(), &event);
+    QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    QStringList shown;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            shown << action->text().section(u'\t', 0, 0).remove(u'&');
+    menu->close();
+    for (const char* german : {"Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren",
+                               "Einfügen", "Löschen", "Alles auswählen"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(german)))
+            << german << " missing from: " << shown.join(", ").toStdString();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "core/des_tables.h"
 #include "tests/ui/form_fixture.h"
 
+#include <functional>
+
 namespace bitlupe::testing {
 namespace {
 
@@ -335,6 +337,171 @@ TEST_F(CommandsTest, ButtonsWithoutAnActionChangeNothing) {
     EXPECT_EQ(Enabled(), before);
     EXPECT_EQ(Form->KeyEdit->text(), key);
     EXPECT_TRUE(Form->isVisible());
+}
+
+TEST_F(CommandsTest, InTheDecryptDirectionATypedKeyIsIgnored) {
+    Click(Form->RandomKeyBitBtn);
+    const std::string made = Form->State().Key56;
+    ASSERT_EQ(made.size(), 56u);
+    ChooseItem(Form->DirectionRadioGroup, 1);
+
+    std::string typed = made;
+    for (char& bit : typed)
+        bit = bit == '0' ? '1' : '0';
+    Form->KeyEdit->Clear();
+    QTest::keyClicks(Form->KeyEdit, QString::fromStdString(typed));
+    Click(Form->RandomKeyBitBtn);
+    EXPECT_EQ(Form->KeyEdit->text().toStdString(), typed);
+    EXPECT_EQ(Form->State().Key56, made);
+
+    Click(Form->ParityBitBtn);
+    // Odd parity over each 7-bit group of the key made before.
+    std::string key64;
+    std::string line;
+    for (int g = 0; g < 8; ++g) {
+        const std::string group = made.substr(7 * g, 7);
+        const char parity = std::count(group.begin(), group.end(), '1') % 2 == 0 ? '1' : '0';
+        key64 += group + parity;
+        line += group + parity + ' ';
+    }
+    EXPECT_EQ(Form->State().Key64, key64);
+    EXPECT_EQ(Form->ParityEdit->text().toStdString(), line);
+    for (int n = 1; n <= 64; ++n)
+        EXPECT_EQ(Form->CellText(CellGrid::KeyBitEdits, n), key64.substr(n - 1, 1)) << n;
+}
+
+// Everything the window shows: each control's texts, choices and enabled state, every cell,
+// and the program state behind them, one line per control.
+std::vector<std::string> WindowContents(const TForm1& form) {
+    std::vector<std::string> lines;
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        std::string line = widget->objectName().isEmpty()
+                               ? std::string(widget->metaObject()->className())
+                               : widget->objectName().toStdString();
+        line += widget->isEnabled() ? " enabled" : " disabled";
+        for (const char* property : {"text", "title", "itemIndex", "checked", "position", "minimum",
+                                     "maximum", "panelTexts"}) {
+            const QVariant value = widget->property(property);
+            if (value.isValid())
+                line += std::string(" ") + property + "=" +
+                        (value.canConvert<QStringList>() ? value.toStringList().join(u'|')
+                                                         : value.toString())
+                            .toStdString();
+        }
+        lines.push_back(line);
+    }
+    const TDesState& state = form.State();
+    lines.push_back("state " + state.InputText + " " + std::to_string(state.CharCount) + " " +
+                    state.BitString + " " + std::to_string(state.CurrentBlock) + " " + state.Key56 +
+                    " " + state.Key64);
+    lines.push_back(form.isVisible() ? "visible" : "hidden");
+    return lines;
+}
+
+class NoActionTest;
+
+struct NoActionCase {
+    const char* Name;
+    void (*Lesson)(NoActionTest&);
+    TBitBtn* TForm1::*Button;
+    friend void PrintTo(const NoActionCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class NoActionTest : public CommandsTest, public ::testing::WithParamInterface<NoActionCase> {
+public:
+    TForm1& Window() { return *Form; }
+    using FormTest::ChooseItem;
+    using FormTest::Click;
+    using FormTest::Convert;
+    using FormTest::PressUp;
+};
+
+TEST_P(NoActionTest, ClickOnTheEnabledButtonChangesNothing) {
+    const NoActionCase& c = GetParam();
+    c.Lesson(*this);
+    TBitBtn* button = Form.get()->*c.Button;
+    ASSERT_TRUE(button->isEnabled());
+    const std::vector<std::string> before = WindowContents(*Form);
+    Click(button);
+    const std::vector<std::string> after = WindowContents(*Form);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i], before[i]);
+}
+
+// Encrypt is enabled by choosing Decrypt and Encrypt again; the lesson then fills every grid.
+void EncryptLesson(NoActionTest& t) {
+    t.ChooseItem(t.Window().DirectionRadioGroup, 1);
+    t.ChooseItem(t.Window().DirectionRadioGroup, 0);
+    t.Convert();
+    t.PressUp();
+    t.Click(t.Window().RandomKeyBitBtn);
+    t.Click(t.Window().ParityBitBtn);
+}
+
+// Decrypt can be chosen only before a conversion; the key side is filled first.
+void DecryptLesson(NoActionTest& t) {
+    t.Click(t.Window().RandomKeyBitBtn);
+    t.Click(t.Window().SevenBitGroupsBitBtn);
+    t.Click(t.Window().ParityBitBtn);
+    t.ChooseItem(t.Window().DirectionRadioGroup, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, NoActionTest,
+    ::testing::Values(NoActionCase{"Encrypt", EncryptLesson, &TForm1::EncryptBitBtn},
+                      NoActionCase{"Decrypt", DecryptLesson, &TForm1::DecryptBitBtn},
+                      NoActionCase{"CurrentCipher", DecryptLesson, &TForm1::CurrentCipherBitBtn}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(CommandsTest, NoCommandChangesAGridLabel) {
+    const auto labels = [this] {
+        std::vector<std::string> texts;
+        for (int n = 1; n <= 64; ++n)
+            for (const TLabel* label : {Form->KeyNumberLabels[n], Form->BlockBitLabels[n],
+                                        Form->IPBitLabels[n], Form->HalvesLabels[n]})
+                texts.push_back(label->objectName().toStdString() + "=" +
+                                label->text().toStdString());
+        for (int n = 1; n <= 56; ++n)
+            texts.push_back(Form->KeyPermutationLabels[n]->objectName().toStdString() + "=" +
+                            Form->KeyPermutationLabels[n]->text().toStdString());
+        return texts;
+    };
+    const std::vector<std::string> start = labels();
+    const auto click = [this](TBitBtn* button) {
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+        Click(button);
+    };
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"clearing", [&] { click(Form->DeleteBitBtn); }},
+        {"conversion",
+         [this] {
+             SetInput("Bitlupe: DES 1977");
+             Convert();
+         }},
+        {"block up", [this] { PressUp(); }},
+        {"block down", [this] { PressDown(); }},
+        {"key", [&] { click(Form->RandomKeyBitBtn); }},
+        {"key view", [&] { click(Form->SevenBitGroupsBitBtn); }},
+        {"key view back", [&] { click(Form->SevenBitGroupsBitBtn); }},
+        {"parity", [&] { click(Form->ParityBitBtn); }},
+        {"reset", [&] { click(Form->RetryBitBtn); }},
+        {"direction Decrypt", [this] { ChooseItem(Form->DirectionRadioGroup, 1); }},
+        {"key in Decrypt", [&] { click(Form->RandomKeyBitBtn); }},
+        {"parity in Decrypt", [&] { click(Form->ParityBitBtn); }},
+        {"direction Encrypt", [this] { ChooseItem(Form->DirectionRadioGroup, 0); }},
+        {"empty conversion",
+         [this] {
+             SetInput("");
+             Convert();
+         }},
+    };
+    for (const auto& [name, command] : commands) {
+        command();
+        const std::vector<std::string> now = labels();
+        for (std::size_t i = 0; i < start.size(); ++i)
+            EXPECT_EQ(now[i], start[i]) << "after the " << name;
+    }
 }
 
 struct RefusedInput {

@@ -202,6 +202,20 @@ TEST_F(StartupTest, StatusBarSpansThePanelWithItsPanelEdges) {
     EXPECT_EQ(Form->DESStatusBar->geometry(), QRect(1, 805, 1319, 19));
 }
 
+// The panels were laid out for the 8 pt window font; a larger status bar font, such as the
+// desktop's, cuts their texts off.
+TEST_F(StartupTest, StatusBarTextsFitTheirPanels) {
+    const QFontMetrics metrics = Form->DESStatusBar->fontMetrics();
+    constexpr int FrameAndIndent = 6; // the gap between frames, the text's indent, the frame
+    for (int i = 0; i < Form->DESStatusBar->PanelCount(); ++i) {
+        const QString text = Form->DESStatusBar->PanelText(i);
+        EXPECT_LE(metrics.horizontalAdvance(text) + FrameAndIndent,
+                  Form->DESStatusBar->PanelRect(i).width())
+            << text.toStdString();
+    }
+    EXPECT_LE(metrics.height(), Form->DESStatusBar->height() - 2);
+}
+
 TEST_F(StartupTest, CloseButtonClosesTheWindowWithoutAQuestion) {
     Click(Form->CloseBitBtn);
     EXPECT_FALSE(Form->isVisible());
