@@ -127,6 +127,25 @@ class Lesson(DesktopTest):
                        if n.getRoleName() == "scroll bar" and showing(n)]
         self.assertEqual(scroll_bars, [], "scroll bars show although the window fits")
 
+    def test_resized_window_keeps_its_size_and_scrolls(self):
+        self.wait_active(self.window)
+        wait_for("the outer frame where designed",
+                 lambda: self.desktop.outer_geometry(self.window) == DESIGNED_OUTER)
+        typed = text_of(self.control("Eingabetext")) + "!"
+        self.desktop.run(["xdotool", "windowsize", str(self.window), "900", "600"])
+        wait_for("the client at 900 x 600",
+                 lambda: self.desktop.client_geometry(self.window)[2:] == (900, 600))
+        # Events are handled in order: once a key typed afterwards shows,
+        # the window has seen its new size and its frame again.
+        self.desktop.key("ctrl+End", "exclam")
+        self.wait_text("Eingabetext", typed)
+        size = self.desktop.client_geometry(self.window)[2:]
+        self.assertEqual(size, (900, 600), "the window undid the size it was given")
+        bars = [n for n in self.app.walk(depth=4)
+                if n.getRoleName() == "scroll bar" and showing(n)]
+        self.assertEqual(len(bars), 2, "a window smaller than its content shows "
+                                       f"{len(bars)} scroll bars")
+
     def test_focus_is_in_input_memo_after_start(self):
         self.wait_active(self.window)
         self.wait_focus("Eingabetext")
