@@ -53,7 +53,7 @@ TEST_F(ApplicationTest, MemoContextMenuIsGerman) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, inside,
                             memo->viewport()->mapToGlobal(inside));
     QApplication::sendEvent(memo->viewport(), &event);
-    QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000);
+    (void)QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr) << "no context menu";
     QStringList shown;

@@ -10,7 +10,8 @@ class KeyboardTest : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        QTest::qWaitFor([this] { return QApplication::focusWidget() == Form->InputMemo; }, 2000);
+        (void)QTest::qWaitFor([this] { return QApplication::focusWidget() == Form->InputMemo; },
+                              2000);
         ASSERT_EQ(Focus(), Form->InputMemo) << FocusName();
     }
     QWidget* Focus() const { return QApplication::focusWidget(); }

@@ -20,9 +20,9 @@ using StartupTest = FormTest;
 TEST_F(StartupTest, WindowOpensWhereDesignedWithFocusInTheInputMemo) {
     EXPECT_EQ(Form->windowTitle(), "Bitlupe");
     const QRect designed(189, 157, 1343, 868);
-    QTest::qWaitFor([this, designed] { return Form->frameGeometry() == designed; }, 2000);
+    (void)QTest::qWaitFor([this, designed] { return Form->frameGeometry() == designed; }, 2000);
     EXPECT_EQ(Form->frameGeometry(), designed);
-    QTest::qWaitFor([this] { return QApplication::focusWidget() == Form->InputMemo; }, 2000);
+    (void)QTest::qWaitFor([this] { return QApplication::focusWidget() == Form->InputMemo; }, 2000);
     EXPECT_EQ(QApplication::focusWidget(), Form->InputMemo)
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
                                         : "no focus");
