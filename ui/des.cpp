@@ -185,20 +185,6 @@ template <typename Control> Control* CreateControl(const ControlSpec& spec, QWid
     return control;
 }
 
-// The label numbers of the IP grid: each row counts down by 8, and a value at
-// or below 0 is replaced by the start of the next row.
-int NextIpLabel(int v) {
-    v -= 8;
-    if (v > 0)
-        return v;
-    static constexpr std::pair<int, int> NextRowStart[] = {{-6, 60}, {-4, 62}, {-2, 64}, {0, 57},
-                                                           {-7, 59}, {-5, 61}, {-3, 63}};
-    for (const auto& [end, start] : NextRowStart)
-        if (v == end)
-            return start;
-    return v;
-}
-
 } // namespace
 
 TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
@@ -234,7 +220,8 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     FormCreate(this);
     BuildTabOrder();
     NameControls(*this);
-    new TCellHints(*this);
+    NameCells(Cells);
+    new TCellHints(this, Cells, *DesState, ClientArea);
 
     move(DesignedPosition);
     resize(DesignedOuterSize);
@@ -282,69 +269,62 @@ void TForm1::FormCreate(QObject*) {
 }
 
 void TForm1::BuildGrids() {
-    for (const GridSpec& grid : Grids) {
+    for (const WindowGrid& grid : WindowGrids) {
+        const CellGridDescription& description = Describe(grid.Grid);
         TGroupBox* parent = this->*grid.Parent;
-        std::visit(
-            [&](auto member) {
-                auto& cells = this->*member;
-                using Control = std::remove_pointer_t<std::remove_reference_t<decltype(cells[1])>>;
-                int ipLabel = 58;
-                for (int s = 0; s < grid.SectionCount; ++s) {
-                    const GridSection& section = grid.Sections[s];
-                    const int lastRow = (section.LastCell - section.FirstCell) / grid.RowLength;
-                    int left = section.Left;
-                    int top = section.Top;
-                    for (int n = section.FirstCell; n <= section.LastCell; ++n) {
-                        const int inSection = n - section.FirstCell;
-                        const int row = inSection / grid.RowLength;
-                        const int column = inSection % grid.RowLength;
-                        if (column == 0 && inSection > 0) {
-                            top += grid.RowStep;
-                            left = row == lastRow ? section.LastRowLeft : section.Left;
-                        }
-                        auto* control = new Control(parent);
-                        cells[n] = control;
-                        control->setObjectName(GridCellName(grid.Name, n));
-                        control->resize(grid.Width,
-                                        grid.Height > 0 ? grid.Height : control->height());
-                        control->move(left, top);
-                        const bool parityCell =
-                            grid.ParityBackground != ColorId::Default && n % 8 == 0;
-                        const ColorId background =
-                            parityCell ? grid.ParityBackground : grid.Background;
-                        const ColorId text = parityCell ? grid.ParityTextColor : grid.TextColor;
-                        if constexpr (std::is_same_v<Control, TEdit>)
-                            control->SetKeepColoursWhenDisabled(true);
-                        ApplyColors(control, text, background);
-                        control->setEnabled(grid.Enabled);
-                        QFont font = CourierFont(grid.PointSize);
-                        control->setFont(font);
-                        if constexpr (std::is_same_v<Control, TEdit>)
-                            control->AdjustHeightToFont();
-
-                        QString label;
-                        switch (grid.Text) {
-                        case CellTextRule::CellNumber:
-                            label = Number(n);
-                            break;
-                        case CellTextRule::Placeholder:
-                            label = QStringLiteral("X");
-                            break;
-                        case CellTextRule::IpRunning:
-                            label = Number(ipLabel);
-                            ipLabel = NextIpLabel(ipLabel);
-                            break;
-                        case CellTextRule::RowStarts:
-                            label = Number(section.RowStarts[row] - 8 * column);
-                            break;
-                        }
-                        control->SetText(label);
-                        control->setVisible(true);
-                        left += 25;
-                    }
-                }
-            },
-            grid.Member);
+        // Builds one control of the cells or the labels and gives it its place, look and text.
+        const auto build = [&](const auto& look, auto member, int n, const QString& text) {
+            auto& controls = this->*member;
+            using Control = std::remove_pointer_t<std::remove_reference_t<decltype(controls[1])>>;
+            auto* control = new Control(parent);
+            controls[n] = control;
+            control->setObjectName(GridCellName(look.Name, n));
+            control->resize(look.Width, look.Height > 0 ? look.Height : control->height());
+            control->move(DesignedCellPlace(grid, std::is_same_v<Control, TLabel>, n));
+            const bool parityCell = IsParityCell(grid.Grid, n);
+            const ColorId background = parityCell ? look.ParityBackground : look.Background;
+            const ColorId textColor = parityCell ? look.ParityTextColor : look.TextColor;
+            if constexpr (std::is_same_v<Control, TEdit>)
+                control->SetKeepColoursWhenDisabled(true);
+            ApplyColors(control, textColor, background);
+            control->setEnabled(look.Enabled);
+            control->setFont(CourierFont(look.PointSize));
+            if constexpr (std::is_same_v<Control, TEdit>)
+                control->AdjustHeightToFont();
+            control->SetText(text);
+            control->setVisible(true);
+            return control;
+        };
+        // One grid after the other, and within a grid all labels before or after all cells:
+        // the order decides which of two overlapping controls is drawn on top.
+        std::vector<TLabel*> labels;
+        std::vector<TBitCell::Control> cells;
+        const auto buildLabels = [&] {
+            for (int n = 1; n <= description.Count; ++n)
+                labels.push_back(std::visit(
+                    [&](auto member) {
+                        return build(grid.Labels, member, n, Number(LabelNumber(grid.Grid, n)));
+                    },
+                    grid.Labels.Array));
+        };
+        const auto buildCells = [&] {
+            for (int n = 1; n <= description.Count; ++n)
+                cells.push_back(std::visit(
+                    [&](auto member) -> TBitCell::Control {
+                        return build(grid.Cells, member, n,
+                                     QString::fromStdString(StartingCellText(grid.Grid, n)));
+                    },
+                    grid.Cells.Array));
+        };
+        if (grid.LabelsFirst) {
+            buildLabels();
+            buildCells();
+        } else {
+            buildCells();
+            buildLabels();
+        }
+        for (int n = 1; n <= description.Count; ++n)
+            Cells.Add(TBitCell(grid.Grid, n, cells[n - 1], labels[n - 1]));
     }
 }
 
@@ -387,41 +367,22 @@ void TForm1::showEvent(QShowEvent* event) {
     });
 }
 
-TPanel* TForm1::PanelCell(CellGrid grid, int cell) const {
-    switch (grid) {
-    case CellGrid::BlockBitPanels:
-        return BlockBitPanels[cell];
-    case CellGrid::IPBitPanels:
-        return IPBitPanels[cell];
-    case CellGrid::HalvesPanels:
-        return HalvesPanels[cell];
-    case CellGrid::KeyPermutationPanels:
-        return KeyPermutationPanels[cell];
-    case CellGrid::KeyBitEdits:
-        break;
-    }
-    return nullptr;
-}
-
 QWidget* TForm1::CellWidget(CellGrid grid, int cell) const {
-    if (grid == CellGrid::KeyBitEdits)
-        return KeyBitEdits[cell];
-    return PanelCell(grid, cell);
+    return Cells.Cell(grid, cell).Widget();
 }
 
 void TForm1::SetCellText(CellGrid grid, int cell, std::string_view text) {
-    const QString value = FromWindows1252(text);
-    if (grid == CellGrid::KeyBitEdits)
-        KeyBitEdits[cell]->setText(value);
-    else
-        PanelCell(grid, cell)->SetText(value);
-    NameCell(*this, grid, cell);
+    Cells.Write(grid, cell, FromWindows1252(text), WritingStartingTexts);
 }
 
 std::string TForm1::CellText(CellGrid grid, int cell) const {
-    const QString value =
-        grid == CellGrid::KeyBitEdits ? KeyBitEdits[cell]->text() : PanelCell(grid, cell)->Text();
-    return ToWindows1252(value).Bytes;
+    return ToWindows1252(Cells.Cell(grid, cell).Text()).Bytes;
+}
+
+void TForm1::ShowStartingCells() {
+    WritingStartingTexts = true;
+    ShowStartingTexts(*this);
+    WritingStartingTexts = false;
 }
 
 // ---- Keyboard -------------------------------------------------------------
@@ -634,7 +595,7 @@ void TForm1::RetryBitBtnClick(QObject*) {
     BinaryBitBtn->setEnabled(true);
     EightBitGroupsEdit->clear();
     BinaryInputMemo->Clear();
-    ShowStartingTexts(*this);
+    ShowStartingCells();
     ParityEdit->clear();
     KeyEdit->clear();
     RandomKeyBitBtn->setEnabled(true);

@@ -7,6 +7,7 @@
 #include "core/key_preparation.h"
 #include "core/one_based_array.h"
 #include "core/random_generator.h"
+#include "ui/bit_cells.h"
 #include "ui/widgets/bit_btn.h"
 #include "ui/widgets/edit.h"
 #include "ui/widgets/memo.h"
@@ -136,7 +137,7 @@ private:
     TBitBtn* AcceleratorButton(QChar letter) const;
     TBitBtn* FirstEnabledDefaultButton() const;
     ParityKind ChosenParityKind() const;
-    TPanel* PanelCell(CellGrid grid, int cell) const;
+    void ShowStartingCells();
 
     std::unique_ptr<TDesState> OwnState;
     TDesState* DesState = nullptr;
@@ -145,6 +146,8 @@ private:
     QWidget* ClientArea = nullptr;
     bool PlacedOnScreen = false;
     std::vector<TBitBtn*> DepthFirstButtons;
+    TCellGrids Cells;
+    bool WritingStartingTexts = false;
 };
 
 // The program's one main window, set while it is being created.
