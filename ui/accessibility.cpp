@@ -99,6 +99,10 @@ void NameControls(TForm1& form) {
         if (!naming.Description.empty())
             control->setAccessibleDescription(Text(naming.Description));
     }
+    form.setAccessibleDescription(
+        QStringLiteral("Ansicht vergrößern mit Strg+Plus, verkleinern mit Strg+Minus, "
+                       "zurück auf 100 % mit Strg+0; Strg+Mausrad vergrößert und verkleinert "
+                       "ebenso"));
     form.CharacterBlockUpDown->UpButton()->setAccessibleName(QStringLiteral("Nächster Block"));
     form.CharacterBlockUpDown->DownButton()->setAccessibleName(QStringLiteral("Vorheriger Block"));
 }

@@ -12,9 +12,14 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <type_traits>
@@ -81,42 +86,47 @@ QColor ColorOf(ColorId id) {
     return {};
 }
 
-QFont MakeWindowFont() {
+// A point size of the layout at a zoom; fonts are sized, never their pictures scaled.
+qreal ZoomedPoints(int points, int percent) {
+    return points * percent / 100.0;
+}
+
+QFont MakeWindowFont(int percent = 100) {
     // A metric twin of Arial, drawn 3 % tighter so that the captions laid out
     // for the classic 8 pt bitmap sans keep within their controls.
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSize(8);
+    font.setPointSizeF(ZoomedPoints(8, percent));
     font.setLetterSpacing(QFont::PercentageSpacing, 97);
     return font;
 }
 
-QFont CourierFont(int pointSize) {
+QFont CourierFont(int pointSize, int percent = 100) {
     QFont font(QStringLiteral("Liberation Mono"));
-    font.setPointSize(pointSize);
+    font.setPointSizeF(ZoomedPoints(pointSize, percent));
     font.setBold(true);
     return font;
 }
 
-QFont FontOf(FontId id) {
+QFont FontOf(FontId id, int percent = 100) {
     switch (id) {
     case FontId::WindowFont:
     case FontId::Sans8:
     case FontId::StatusBar:
-        return MakeWindowFont();
+        return MakeWindowFont(percent);
     case FontId::Serif8Bold:
     case FontId::Serif14Bold: {
         QFont font(QStringLiteral("Liberation Serif"));
-        font.setPointSize(id == FontId::Serif8Bold ? 8 : 14);
+        font.setPointSizeF(ZoomedPoints(id == FontId::Serif8Bold ? 8 : 14, percent));
         font.setBold(true);
         font.setItalic(true);
         return font;
     }
     case FontId::Courier12:
-        return CourierFont(12);
+        return CourierFont(12, percent);
     case FontId::Courier10:
-        return CourierFont(10);
+        return CourierFont(10, percent);
     }
-    return MakeWindowFont();
+    return MakeWindowFont(percent);
 }
 
 // Colours a control: text in the roles that its kind paints text with, the
@@ -145,6 +155,34 @@ QString GridCellName(std::string_view grid, int cell) {
     return QString::fromUtf8(grid.data(), static_cast<qsizetype>(grid.size())) + Number(cell);
 }
 
+// Places a fixed control at a zoom; static texts size themselves to their captions, so only
+// their corner is fixed.
+void PlaceFixed(QWidget* control, const ControlSpec& spec, int percent) {
+    if (qobject_cast<TStaticText*>(control) != nullptr)
+        control->move(Scaled(spec.Left, percent), Scaled(spec.Top, percent));
+    else
+        control->setGeometry(Scaled(spec.Left, percent), Scaled(spec.Top, percent),
+                             Scaled(spec.Width, percent), Scaled(spec.Height, percent));
+}
+
+// Places a cell or a label of a grid at a zoom; a label sizes itself to its number and a key
+// bit cell takes its height from its font.
+template <typename Look>
+void PlaceGridControl(QWidget* control, const WindowGrid& grid, const Look& look, bool label,
+                      int cell, int percent) {
+    control->resize(Scaled(look.Width, percent),
+                    look.Height > 0 ? Scaled(look.Height, percent) : control->height());
+    const QPoint place = DesignedCellPlace(grid, label, cell);
+    control->move(Scaled(place.x(), percent), Scaled(place.y(), percent));
+}
+
+std::vector<int> StatusPanelWidths(int percent) {
+    std::vector<int> widths;
+    for (const StatusPanelSpec& panel : StatusPanels)
+        widths.push_back(Scaled(panel.Width, percent));
+    return widths;
+}
+
 template <typename Control> Control* CreateControl(const ControlSpec& spec, QWidget* parent) {
     Control* control = nullptr;
     if constexpr (std::is_same_v<Control, TBitBtn>)
@@ -166,21 +204,14 @@ template <typename Control> Control* CreateControl(const ControlSpec& spec, QWid
         control->SetMax(100);
         control->SetPosition(1);
     } else if constexpr (std::is_same_v<Control, TStatusBar>) {
-        std::vector<int> widths;
         QStringList texts;
-        for (const StatusPanelSpec& panel : StatusPanels) {
-            widths.push_back(panel.Width);
+        for (const StatusPanelSpec& panel : StatusPanels)
             texts.push_back(QString::fromUtf8(panel.Text.data(), panel.Text.size()));
-        }
-        control->SetPanels(widths, texts);
+        control->SetPanels(StatusPanelWidths(100), texts);
     } else {
         control->SetText(caption);
     }
-    // Static texts size themselves to their captions; only their corner is fixed.
-    if constexpr (std::is_same_v<Control, TStaticText>)
-        control->move(spec.Left, spec.Top);
-    else
-        control->setGeometry(spec.Left, spec.Top, spec.Width, spec.Height);
+    PlaceFixed(control, spec, 100);
     control->setEnabled(spec.Enabled);
     return control;
 }
@@ -279,8 +310,7 @@ void TForm1::BuildGrids() {
             auto* control = new Control(parent);
             controls[n] = control;
             control->setObjectName(GridCellName(look.Name, n));
-            control->resize(look.Width, look.Height > 0 ? look.Height : control->height());
-            control->move(DesignedCellPlace(grid, std::is_same_v<Control, TLabel>, n));
+            PlaceGridControl(control, grid, look, std::is_same_v<Control, TLabel>, n, 100);
             const bool parityCell = IsParityCell(grid.Grid, n);
             const ColorId background = parityCell ? look.ParityBackground : look.Background;
             const ColorId textColor = parityCell ? look.ParityTextColor : look.TextColor;
@@ -393,7 +423,132 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (target->window() == this && HandleKey(target, *static_cast<QKeyEvent*>(event)))
             return true;
     }
+    if (event->type() == QEvent::KeyPress && watched == this &&
+        QApplication::focusWidget() == nullptr && HandleZoomKey(*static_cast<QKeyEvent*>(event)))
+        return true;
+    // Ctrl+wheel zooms the whole window wherever the pointer is; taken here, before a memo
+    // would zoom its own font.
+    if (event->type() == QEvent::Wheel && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            WheelRemainder += wheel->angleDelta().y();
+            for (; WheelRemainder >= QWheelEvent::DefaultDeltasPerStep;
+                 WheelRemainder -= QWheelEvent::DefaultDeltasPerStep)
+                StepZoom(1);
+            for (; WheelRemainder <= -QWheelEvent::DefaultDeltasPerStep;
+                 WheelRemainder += QWheelEvent::DefaultDeltasPerStep)
+                StepZoom(-1);
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::HandleZoomKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers =
+        key.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (modifiers != Qt::ControlModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        StepZoom(1);
+        return true;
+    case Qt::Key_Minus:
+        StepZoom(-1);
+        return true;
+    case Qt::Key_0:
+        SetZoom(100);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm1::StepZoom(int direction) {
+    const auto current = std::find(ZoomSteps.begin(), ZoomSteps.end(), Zoom);
+    const auto index = std::clamp<std::ptrdiff_t>(current - ZoomSteps.begin() + direction, 0,
+                                                  std::ssize(ZoomSteps) - 1);
+    SetZoom(ZoomSteps[static_cast<std::size_t>(index)]);
+}
+
+namespace {
+
+// The first character a memo shows in its top line.
+int TopCharacter(const TMemo* memo) {
+    return memo->cursorForPosition(QPoint(0, 0)).position();
+}
+
+// Scrolls a memo so that its top line is the one that holds the character.
+void ShowAtTop(TMemo* memo, int character) {
+    const QTextBlock block = memo->document()->findBlock(character);
+    if (!block.isValid() || block.layout() == nullptr)
+        return;
+    const QTextLine line = block.layout()->lineForTextPosition(character - block.position());
+    memo->verticalScrollBar()->setValue(block.firstLineNumber() +
+                                        (line.isValid() ? line.lineNumber() : 0));
+}
+
+} // namespace
+
+void TForm1::SetZoom(int percent) {
+    if (percent == Zoom)
+        return;
+    const int previous = Zoom;
+    Zoom = percent;
+    QScrollBar* across = ClientScroller->horizontalScrollBar();
+    QScrollBar* down = ClientScroller->verticalScrollBar();
+    const QPoint corner(across->value(), down->value());
+    const std::array memos{InputMemo, ASCIIInputMemo, BinaryInputMemo};
+    std::array<int, memos.size()> topCharacters{};
+    for (std::size_t i = 0; i < memos.size(); ++i)
+        topCharacters[i] = TopCharacter(memos[i]);
+
+    ClientArea->setUpdatesEnabled(false);
+    setFont(MakeWindowFont(percent));
+    for (const ControlSpec& spec : FixedLayout) {
+        std::visit(
+            [&](auto member) {
+                auto* control = this->*member;
+                using Control = std::remove_pointer_t<decltype(control)>;
+                control->setFont(FontOf(spec.Font, percent));
+                PlaceFixed(control, spec, percent);
+                if constexpr (std::is_same_v<Control, TBitBtn>)
+                    control->SetPictureScale(percent / 100.0);
+                else if constexpr (std::is_same_v<Control, TStatusBar>) {
+                    control->SetPanelWidths(StatusPanelWidths(percent));
+                    control->SetLineWidth(FrameWidth(percent));
+                } else if constexpr (std::is_base_of_v<TGroupBox, Control>)
+                    control->SetLineWidth(FrameWidth(percent));
+                else if constexpr (std::is_same_v<Control, TPanel>)
+                    control->setLineWidth(FrameWidth(percent));
+            },
+            spec.Member);
+    }
+    for (const WindowGrid& grid : WindowGrids) {
+        for (int n = 1; n <= Describe(grid.Grid).Count; ++n) {
+            // Placed before the font is set, as when they were built: a label then sizes
+            // itself to its number and a key bit cell takes its height from its font.
+            const TBitCell& cell = Cells.Cell(grid.Grid, n);
+            PlaceGridControl(cell.Widget(), grid, grid.Cells, false, n, percent);
+            cell.Widget()->setFont(CourierFont(grid.Cells.PointSize, percent));
+            if (auto* panel = qobject_cast<TPanel*>(cell.Widget()))
+                panel->setLineWidth(FrameWidth(percent));
+            PlaceGridControl(cell.Label(), grid, grid.Labels, true, n, percent);
+            cell.Label()->setFont(CourierFont(grid.Labels.PointSize, percent));
+        }
+    }
+    ClientArea->resize(Panel1->geometry().bottomRight().x() + 1,
+                       Panel1->geometry().bottomRight().y() + 1);
+    ClientArea->setUpdatesEnabled(true);
+
+    // The content point at the view's top-left corner stays there, as far as the scroll
+    // bars reach.
+    across->setValue((corner.x() * percent + previous / 2) / previous);
+    down->setValue((corner.y() * percent + previous / 2) / previous);
+    for (std::size_t i = 0; i < memos.size(); ++i)
+        ShowAtTop(memos[i], topCharacters[i]);
 }
 
 TBitBtn* TForm1::AcceleratorButton(QChar letter) const {
@@ -411,6 +566,8 @@ TBitBtn* TForm1::FirstEnabledDefaultButton() const {
 }
 
 bool TForm1::HandleKey(QWidget* target, const QKeyEvent& key) {
+    if (HandleZoomKey(key))
+        return true;
     const Qt::KeyboardModifiers modifiers =
         key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const bool inMemo = qobject_cast<TMemo*>(target) != nullptr;

@@ -122,6 +122,9 @@ public:
     // The control behind a numbered cell of a cell grid.
     QWidget* CellWidget(CellGrid grid, int cell) const;
 
+    // The view's zoom in percent: Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl+wheel step it.
+    int ZoomPercent() const { return Zoom; }
+
     TDesState& State() { return *DesState; }
     const TDesState& State() const { return *DesState; }
 
@@ -138,6 +141,9 @@ private:
     TBitBtn* FirstEnabledDefaultButton() const;
     ParityKind ChosenParityKind() const;
     void ShowStartingCells();
+    bool HandleZoomKey(const QKeyEvent& key);
+    void StepZoom(int direction);
+    void SetZoom(int percent);
 
     std::unique_ptr<TDesState> OwnState;
     TDesState* DesState = nullptr;
@@ -148,6 +154,8 @@ private:
     std::vector<TBitBtn*> DepthFirstButtons;
     TCellGrids Cells;
     bool WritingStartingTexts = false;
+    int Zoom = 100;
+    int WheelRemainder = 0;
 };
 
 // The program's one main window, set while it is being created.
