@@ -512,7 +512,12 @@ void TForm1::SetZoom(int percent) {
             [&](auto member) {
                 auto* control = this->*member;
                 using Control = std::remove_pointer_t<decltype(control)>;
-                control->setFont(FontOf(spec.Font, percent));
+                QFont font = FontOf(spec.Font, percent);
+                // A memo that lays out its digits without shaping keeps doing so; a second
+                // change of font would lay its whole text out once more.
+                if constexpr (std::is_same_v<Control, TMemo>)
+                    font.setStyleStrategy(control->font().styleStrategy());
+                control->setFont(font);
                 PlaceFixed(control, spec, percent);
                 if constexpr (std::is_same_v<Control, TBitBtn>)
                     control->SetPictureScale(percent / 100.0);
