@@ -532,16 +532,18 @@ void TForm1::SetZoom(int percent) {
             spec.Member);
     }
     for (const WindowGrid& grid : WindowGrids) {
+        const QFont cellFont = CourierFont(grid.Cells.PointSize, percent);
+        const QFont labelFont = CourierFont(grid.Labels.PointSize, percent);
         for (int n = 1; n <= Describe(grid.Grid).Count; ++n) {
             // Placed before the font is set, as when they were built: a label then sizes
             // itself to its number and a key bit cell takes its height from its font.
             const TBitCell& cell = Cells.Cell(grid.Grid, n);
             PlaceGridControl(cell.Widget(), grid, grid.Cells, false, n, percent);
-            cell.Widget()->setFont(CourierFont(grid.Cells.PointSize, percent));
+            cell.Widget()->setFont(cellFont);
             if (auto* panel = qobject_cast<TPanel*>(cell.Widget()))
                 panel->setLineWidth(FrameWidth(percent));
             PlaceGridControl(cell.Label(), grid, grid.Labels, true, n, percent);
-            cell.Label()->setFont(CourierFont(grid.Labels.PointSize, percent));
+            cell.Label()->setFont(labelFont);
         }
     }
     ClientArea->resize(Panel1->geometry().bottomRight().x() + 1,
