@@ -122,8 +122,30 @@ struct Windows {
         return static_cast<double>(timer.nsecsElapsed()) * 1e-9;
     }
 
+    // The floor of a zoom step: the same texts laid out again in a font of the new size.
+    double TimeFloorZoom(int percent) {
+        QElapsedTimer timer;
+        timer.start();
+        QFont mono = Floor.Codes->font();
+        mono.setPointSizeF(12.0 * percent / 100);
+        for (QPlainTextEdit* memo : {Floor.Input, Floor.Codes, Floor.Patterns}) {
+            memo->setFont(mono);
+            memo->resize(memo->width() * percent / Zoom, memo->height() * percent / Zoom);
+        }
+        QFont small = Floor.Cells.front()->font();
+        small.setPointSizeF(10.0 * percent / 100);
+        for (QLabel* cell : Floor.Cells)
+            cell->setFont(small);
+        for (QLineEdit* edit : Floor.Edits)
+            edit->setFont(mono);
+        Settle();
+        Zoom = percent;
+        return static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+    }
+
     TForm1 Form{nullptr, nullptr};
     TBareMemos Floor{true};
+    int Zoom = 100;
     PaintCounter* PatternPaints = new PaintCounter(Form.BinaryInputMemo->viewport());
     bool Exposed = false;
     bool Painted = false;
@@ -210,6 +232,47 @@ void BM_ResetAfterLargest(benchmark::State& bench) {
         windowSeconds += seconds;
         bench.SetIterationTime(seconds);
     }
+    Report(bench, windowSeconds, floorSeconds);
+}
+
+// One zoom step, Ctrl+Plus and Ctrl+Minus in turn, after a conversion of the given length:
+// from the key to the window laid out and painted again.
+void BM_ZoomStep(benchmark::State& bench) {
+    Windows& windows = Windows::Get();
+    const QString input = bench.range(0) == 92 ? StartingText() : InputOfLength(bench.range(0));
+    windows.PrepareConversion(input);
+    windows.TimeConversion();
+    windows.TimeFloorConversion(ConvertedTexts(input));
+    // The keys go to the focus of the active window.
+    windows.Form.activateWindow();
+    windows.Form.InputMemo->setFocus();
+    Settle();
+    double windowSeconds = 0;
+    double floorSeconds = 0;
+    int round = 0;
+    for (auto _ : bench) {
+        const bool in = round++ % 2 == 0;
+        QWidget* target = QApplication::focusWidget();
+        const int paintsBefore = windows.PatternPaints->Count;
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(target != nullptr ? target : &windows.Form,
+                        in ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
+        Settle();
+        const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+        if (windows.Form.ZoomPercent() != (in ? 125 : 100) ||
+            (windows.Exposed && windows.PatternPaints->Count == paintsBefore)) {
+            bench.SkipWithError("the window did not zoom and paint");
+            return;
+        }
+        floorSeconds += windows.TimeFloorZoom(in ? 125 : 100);
+        windowSeconds += seconds;
+        bench.SetIterationTime(seconds);
+    }
+    if (windows.Form.ZoomPercent() != 100)
+        QTest::keyClick(&windows.Form, Qt::Key_0, Qt::ControlModifier);
+    if (windows.Zoom != 100)
+        windows.TimeFloorZoom(100);
     Report(bench, windowSeconds, floorSeconds);
 }
 
@@ -384,6 +447,12 @@ BENCHMARK(BM_ConvertClick)
     ->Iterations(3);
 BENCHMARK(BM_ArrowAfterLargest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ResetAfterLargest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ZoomStep)
+    ->Arg(92)
+    ->Arg(65528)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
 BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MemoryAfterLargest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AltUConvertOnX)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -5,11 +5,12 @@
 namespace bitlupe {
 
 int CellCount(CellGrid grid) {
-    return grid == CellGrid::KeyPermutationPanels ? 56 : 64;
+    return Describe(grid).Count;
 }
 
 std::string StartingCellText(CellGrid grid, int cell) {
-    return grid == CellGrid::KeyBitEdits ? std::to_string(cell) : std::string("X");
+    const std::string_view text = Describe(grid).StartingText;
+    return text.empty() ? std::to_string(cell) : std::string(text);
 }
 
 void ShowStartingTexts(CellAccess& cells) {

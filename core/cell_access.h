@@ -2,23 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
+#include "core/cell_grids.h"
+
 #include <string>
 #include <string_view>
 
 namespace bitlupe {
-
-enum class CellGrid {
-    KeyBitEdits,
-    BlockBitPanels,
-    IPBitPanels,
-    HalvesPanels,
-    KeyPermutationPanels
-};
-
-inline constexpr std::array AllCellGrids{CellGrid::KeyBitEdits, CellGrid::BlockBitPanels,
-                                         CellGrid::IPBitPanels, CellGrid::HalvesPanels,
-                                         CellGrid::KeyPermutationPanels};
 
 // The views write the window's bit cells only through this, so they can be
 // exercised against a plain store of texts. Cells are numbered from 1.

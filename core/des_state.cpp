@@ -66,9 +66,8 @@ TConversionResult ConvertInput(TDesState& state, std::string_view text, RandomGe
     state.InputText.assign(text);
     state.InputText += result.AddedChars;
 
-    // The lines are written in place in one pass through restrict-qualified local pointers:
-    // at the largest input they are megabytes together, and without the qualifiers every
-    // char store could alias the strings' own pointers and force a reload per character.
+    // The lines are written in place in one pass: at the largest input they are megabytes
+    // together.
     const auto* input = reinterpret_cast<const std::uint8_t*>(state.InputText.data());
     std::uint8_t* codes = &state.CharCodes[1];
     std::memcpy(codes, input, n);
@@ -76,9 +75,9 @@ TConversionResult ConvertInput(TDesState& state, std::string_view text, RandomGe
     result.CodeLine.resize(4 * n);
     result.BitPatternLine.resize(9 * n);
     state.BitString.resize(8 * n);
-    char* __restrict code = result.CodeLine.data();
-    char* __restrict pattern = result.BitPatternLine.data();
-    char* __restrict bits = state.BitString.data();
+    char* code = result.CodeLine.data();
+    char* pattern = result.BitPatternLine.data();
+    char* bits = state.BitString.data();
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint8_t value = input[i];
         std::memcpy(code + 4 * i, Digits.Decimal[value].data(), 4);

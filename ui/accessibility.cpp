@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessibility.h"
 
-#include "core/des_tables.h"
 #include "ui/des.h"
+#include "ui/des_layout.h"
 
 #include <QToolButton>
 
@@ -71,107 +71,21 @@ constexpr std::array ControlNamings = std::to_array<ControlNaming>({
 });
 // clang-format on
 
-struct CellGridNaming {
-    CellGrid Grid;
-    std::string_view CellWord;
-};
-
-constexpr std::array CellGridNamings = std::to_array<CellGridNaming>({
-    {CellGrid::KeyBitEdits, "Schlüsselbit-Zelle"},
-    {CellGrid::BlockBitPanels, "Block-Zelle"},
-    {CellGrid::IPBitPanels, "IP-Zelle"},
-    {CellGrid::HalvesPanels, "Hälften-Zelle"},
-    {CellGrid::KeyPermutationPanels, "PC-1-Zelle"},
-});
-
-QString CellWord(CellGrid grid) {
-    for (const CellGridNaming& naming : CellGridNamings)
-        if (naming.Grid == grid)
-            return Text(naming.CellWord);
-    return {};
-}
-
-// Which part of its grid a cell belongs to, where the grid has parts.
-QString CellPart(CellGrid grid, int cell) {
-    switch (grid) {
-    case CellGrid::KeyBitEdits:
-        return cell % 8 == 0 ? QStringLiteral("Paritätsbit") : QString();
-    case CellGrid::HalvesPanels:
-        return cell <= 32 ? QStringLiteral("linke Hälfte") : QStringLiteral("rechte Hälfte");
-    case CellGrid::KeyPermutationPanels:
-        return cell <= 28 ? QStringLiteral("Key-Block C") : QStringLiteral("Key-Block D");
-    case CellGrid::BlockBitPanels:
-    case CellGrid::IPBitPanels:
-        break;
-    }
-    return {};
-}
-
-QWidget* LabelWidget(const TForm1& form, CellGrid grid, int cell) {
-    switch (grid) {
-    case CellGrid::KeyBitEdits:
-        return form.KeyNumberLabels[cell];
-    case CellGrid::BlockBitPanels:
-        return form.BlockBitLabels[cell];
-    case CellGrid::IPBitPanels:
-        return form.IPBitLabels[cell];
-    case CellGrid::HalvesPanels:
-        return form.HalvesLabels[cell];
-    case CellGrid::KeyPermutationPanels:
-        return form.KeyPermutationLabels[cell];
-    }
-    return nullptr;
-}
-
-bool IsBit(const QString& text) {
-    return text == QLatin1String("0") || text == QLatin1String("1");
-}
-
 } // namespace
 
-int CellSourcePosition(CellGrid grid, int cell) {
-    switch (grid) {
-    case CellGrid::IPBitPanels:
-    case CellGrid::HalvesPanels:
-        return InitialPermutation[cell - 1];
-    case CellGrid::KeyPermutationPanels:
-        return PermutedChoice1[cell - 1];
-    case CellGrid::KeyBitEdits:
-    case CellGrid::BlockBitPanels:
-        break;
-    }
-    return cell;
-}
-
 QString CellTitle(CellGrid grid, int cell) {
-    QString title = CellWord(grid) + QLatin1Char(' ') + QString::number(cell);
-    if (const QString part = CellPart(grid, cell); !part.isEmpty())
-        title += QStringLiteral(", ") + part;
+    QString title =
+        Text(layout::WindowGridOf(grid).CellWord) + QLatin1Char(' ') + QString::number(cell);
+    if (const std::string_view part = CellPartName(grid, cell); !part.empty())
+        title += QStringLiteral(", ") + Text(part);
     return title;
 }
 
-QString CellBit(const TForm1& form, CellGrid grid, int cell) {
-    // Key bit cell 1 starts out showing its number, "1", which reads like a
-    // bit. It is always written together with cell 2, whose number cannot be
-    // taken for a bit, so cell 2 tells whether the key is shown.
-    if (grid == CellGrid::KeyBitEdits && cell == 1 &&
-        !IsBit(QString::fromLatin1(form.CellText(grid, 2))))
-        return {};
-    const QString text = QString::fromLatin1(form.CellText(grid, cell));
-    return IsBit(text) ? text : QString();
-}
-
-QString CellAccessibleName(CellGrid grid, int cell, const QString& bit) {
-    return CellTitle(grid, cell) + QStringLiteral(", Position ") +
-           QString::number(CellSourcePosition(grid, cell)) +
+QString CellAccessibleName(const TBitCell& cell) {
+    const QString bit = cell.Bit();
+    return CellTitle(cell.Grid(), cell.Number()) + QStringLiteral(", Position ") +
+           QString::number(LabelNumber(cell.Grid(), cell.Number())) +
            (bit.isEmpty() ? QStringLiteral(", noch leer") : QStringLiteral(", Bit ") + bit);
-}
-
-void NameCell(TForm1& form, CellGrid grid, int cell) {
-    form.CellWidget(grid, cell)
-        ->setAccessibleName(CellAccessibleName(grid, cell, CellBit(form, grid, cell)));
-    if (grid == CellGrid::KeyBitEdits && cell == 2)
-        NameCell(form, grid, 1);
 }
 
 void NameControls(TForm1& form) {
@@ -185,18 +99,25 @@ void NameControls(TForm1& form) {
         if (!naming.Description.empty())
             control->setAccessibleDescription(Text(naming.Description));
     }
+    form.setAccessibleDescription(
+        QStringLiteral("Ansicht vergrößern mit Strg+Plus, verkleinern mit Strg+Minus, "
+                       "zurück auf 100 % mit Strg+0; Strg+Mausrad vergrößert und verkleinert "
+                       "ebenso"));
     form.CharacterBlockUpDown->UpButton()->setAccessibleName(QStringLiteral("Nächster Block"));
     form.CharacterBlockUpDown->DownButton()->setAccessibleName(QStringLiteral("Vorheriger Block"));
+}
 
-    for (const CellGridNaming& naming : CellGridNamings) {
-        for (int cell = 1; cell <= CellCount(naming.Grid); ++cell) {
-            NameCell(form, naming.Grid, cell);
-            QWidget* label = LabelWidget(form, naming.Grid, cell);
-            label->setAccessibleName(
-                QStringLiteral("Positionsnummer %1 über %2")
-                    .arg(label->property("text").toString(), CellTitle(naming.Grid, cell)));
+void NameCells(TCellGrids& cells) {
+    for (const CellGrid grid : AllCellGrids)
+        for (int n = 1; n <= Describe(grid).Count; ++n) {
+            const TBitCell& cell = cells.Cell(grid, n);
+            cell.Widget()->setAccessibleName(CellAccessibleName(cell));
+            cell.Label()->setAccessibleName(QStringLiteral("Positionsnummer %1 über %2")
+                                                .arg(cell.Label()->text(), CellTitle(grid, n)));
         }
-    }
+    cells.Written = [](const TBitCell& cell) {
+        cell.Widget()->setAccessibleName(CellAccessibleName(cell));
+    };
 }
 
 } // namespace bitlupe

@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/cell_hints.h"
 
-#include "core/des_tables.h"
 #include "ui/accessibility.h"
-#include "ui/des.h"
 #include "ui/widgets/windows1252.h"
 
 #include <QHelpEvent>
@@ -81,7 +79,7 @@ QString KeyPosition(int p) {
         .arg(7 * (group - 1) + bit);
 }
 
-QString BlockHint(const TForm1& form, int k, bool filled) {
+QString BlockHint(const TDesState& state, int k, bool filled) {
     const int c = (k - 1) / 8 + 1;
     const int j = (k - 1) % 8 + 1;
     const QString title = CellTitle(CellGrid::BlockBitPanels, k);
@@ -96,35 +94,36 @@ QString BlockHint(const TForm1& form, int k, bool filled) {
                .arg(title)
                .arg(j)
                .arg(c)
-               .arg(form.State().CurrentBlock) +
-           BlockCharacter(form.State(), c);
+               .arg(state.CurrentBlock) +
+           BlockCharacter(state, c);
 }
 
 // IP and halves cells: both carry bit IP(n) of the block.
-QString PermutedHint(const TForm1& form, CellGrid grid, int n, bool filled) {
-    const int p = InitialPermutation[n - 1];
+QString PermutedHint(const TDesState& state, CellGrid grid, int n, bool filled) {
+    const int p = LabelNumber(grid, n);
     const QString title = CellTitle(grid, n);
     if (!filled) {
         const QString why =
-            n <= 8 ? QStringLiteral("Noch leer: %1 füllt die erste Zeile.").arg(ConvertCommand)
-                   : QStringLiteral("Bleibt leer: die Lektion füllt nur die erste Zeile.");
+            n <= Describe(grid).FilledByLesson
+                ? QStringLiteral("Noch leer: %1 füllt die erste Zeile.").arg(ConvertCommand)
+                : QStringLiteral("Bleibt leer: die Lektion füllt nur die erste Zeile.");
         return QStringLiteral("%1\nHierher kommt nach IP die %2.\n%3")
             .arg(title, BlockPosition(p), why);
     }
     return QStringLiteral("%1\n%2").arg(title, BlockPosition(p)) +
-           BlockCharacter(form.State(), (p - 1) / 8 + 1);
+           BlockCharacter(state, (p - 1) / 8 + 1);
 }
 
-QString KeyBitHint(const TForm1& form, int n, bool filled) {
+QString KeyBitHint(const TDesState& state, int n, bool filled) {
     const QString title = CellTitle(CellGrid::KeyBitEdits, n);
     if (!filled)
         return QStringLiteral("%1\nHierher kommt: %2.\nNoch leer: die Zelle zeigt ihre Nummer, "
                               "bis %3 den 64-Bit-Schlüssel einträgt.")
             .arg(title, KeyPosition(n), ParityCommand);
-    if (n % 8 != 0)
+    if (!IsParityCell(CellGrid::KeyBitEdits, n))
         return QStringLiteral("%1\nSchlüsselbit: %2").arg(title, KeyPosition(n));
 
-    const std::string& key = form.State().Key64;
+    const std::string& key = state.Key64;
     if (key.size() != 64)
         return QStringLiteral("%1\n%2").arg(title, KeyPosition(n));
     // The parity digit made the ones of its group odd or even, so the group
@@ -139,7 +138,7 @@ QString KeyBitHint(const TForm1& form, int n, bool filled) {
 }
 
 QString KeyPermutationHint(int n, bool filled) {
-    const int p = PermutedChoice1[n - 1];
+    const int p = LabelNumber(CellGrid::KeyPermutationPanels, n);
     QString hint = QStringLiteral("%1\nSchlüsselposition %2 = %3")
                        .arg(CellTitle(CellGrid::KeyPermutationPanels, n))
                        .arg(p)
@@ -151,33 +150,19 @@ QString KeyPermutationHint(int n, bool filled) {
 
 } // namespace
 
-QString CellHint(const TForm1& form, CellGrid grid, int cell) {
-    const bool filled = !CellBit(form, grid, cell).isEmpty();
-    switch (grid) {
-    case CellGrid::BlockBitPanels:
-        return BlockHint(form, cell, filled);
-    case CellGrid::IPBitPanels:
-    case CellGrid::HalvesPanels:
-        return PermutedHint(form, grid, cell, filled);
-    case CellGrid::KeyBitEdits:
-        return KeyBitHint(form, cell, filled);
-    case CellGrid::KeyPermutationPanels:
-        return KeyPermutationHint(cell, filled);
-    }
-    return {};
+QString CellHint(const TDesState& state, const TBitCell& cell) {
+    const CellGridDescription& description = cell.Description();
+    const int n = cell.Number();
+    if (description.Domain == BitDomain::Block)
+        return description.Source ? PermutedHint(state, cell.Grid(), n, cell.Written())
+                                  : BlockHint(state, n, cell.Written());
+    return description.Source ? KeyPermutationHint(n, cell.Written())
+                              : KeyBitHint(state, n, cell.Written());
 }
 
 std::optional<CellRef> SourceOf(CellGrid grid, int cell) {
-    switch (grid) {
-    case CellGrid::IPBitPanels:
-    case CellGrid::HalvesPanels:
-        return CellRef{CellGrid::BlockBitPanels, CellSourcePosition(grid, cell)};
-    case CellGrid::KeyPermutationPanels:
-        return CellRef{CellGrid::KeyBitEdits, CellSourcePosition(grid, cell)};
-    case CellGrid::BlockBitPanels:
-    case CellGrid::KeyBitEdits:
-        break;
-    }
+    if (const std::optional<CellGrid> source = Describe(grid).Source)
+        return CellRef{*source, LabelNumber(grid, cell)};
     return std::nullopt;
 }
 
@@ -205,13 +190,15 @@ void TSourceOutline::paintEvent(QPaintEvent*) {
     painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
 }
 
-TCellHints::TCellHints(TForm1& form) : QObject(&form), Form(form) {
-    Outline = new TSourceOutline(form.Panel1->parentWidget());
+TCellHints::TCellHints(QObject* owner, const TCellGrids& cells, const TDesState& state,
+                       QWidget* outlineParent)
+    : QObject(owner), Grids(cells), State(state) {
+    Outline = new TSourceOutline(outlineParent);
     for (const CellGrid grid : AllCellGrids) {
-        for (int cell = 1; cell <= CellCount(grid); ++cell) {
-            QWidget* widget = form.CellWidget(grid, cell);
-            Cells.insert(widget, CellRef{grid, cell});
-            widget->installEventFilter(this);
+        for (int n = 1; n <= Describe(grid).Count; ++n) {
+            const TBitCell& cell = cells.Cell(grid, n);
+            Cells.insert(cell.Widget(), &cell);
+            cell.Widget()->installEventFilter(this);
         }
     }
 }
@@ -220,17 +207,17 @@ bool TCellHints::eventFilter(QObject* watched, QEvent* event) {
     const auto found = Cells.constFind(watched);
     if (found == Cells.constEnd())
         return QObject::eventFilter(watched, event);
-    const CellRef cell = *found;
+    const TBitCell& cell = **found;
     switch (event->type()) {
     case QEvent::ToolTip: {
         const auto* help = static_cast<QHelpEvent*>(event);
-        QToolTip::showText(help->globalPos(), CellHint(Form, cell.Grid, cell.Cell),
+        QToolTip::showText(help->globalPos(), CellHint(State, cell),
                            static_cast<QWidget*>(watched));
         return true;
     }
     case QEvent::Enter:
-        if (const auto source = SourceOf(cell.Grid, cell.Cell); source && Outline)
-            Outline->Surround(Form.CellWidget(source->Grid, source->Cell));
+        if (const auto source = SourceOf(cell.Grid(), cell.Number()); source && Outline)
+            Outline->Surround(Grids.Cell(source->Grid, source->Cell).Widget());
         break;
     case QEvent::Leave:
     case QEvent::Hide:

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/cell_access.h"
+#include "core/des_state.h"
+#include "ui/bit_cells.h"
 
 #include <QHash>
 #include <QObject>
@@ -14,11 +15,9 @@
 
 namespace bitlupe {
 
-class TForm1;
-
-// Where the bit of a cell comes from, in German, from what the window shows
-// and the program state holds right now.
-QString CellHint(const TForm1& form, CellGrid grid, int cell);
+// Where the bit of a cell comes from, in German, from the cell and what the program state
+// holds right now.
+QString CellHint(const TDesState& state, const TBitCell& cell);
 
 struct CellRef {
     CellGrid Grid;
@@ -53,14 +52,16 @@ class TCellHints : public QObject {
     Q_OBJECT
 
 public:
-    explicit TCellHints(TForm1& form);
+    TCellHints(QObject* owner, const TCellGrids& cells, const TDesState& state,
+               QWidget* outlineParent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TForm1& Form;
-    QHash<const QObject*, CellRef> Cells;
+    const TCellGrids& Grids;
+    const TDesState& State;
+    QHash<const QObject*, const TBitCell*> Cells;
     QPointer<TSourceOutline> Outline;
 };
 

@@ -14,8 +14,13 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <type_traits>
@@ -82,46 +87,50 @@ QColor ColorOf(ColorId id) {
     return {};
 }
 
-QFont MakeWindowFont() {
+// A point size of the layout at a zoom; fonts are sized, never their pictures scaled.
+qreal ZoomedPoints(int points, int percent) {
+    return points * percent / 100.0;
+}
+
+QFont MakeWindowFont(int percent = 100) {
     // A metric twin of Arial, drawn 3 % tighter so that the captions laid out
     // for the classic 8 pt bitmap sans keep within their controls.
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSize(8);
+    font.setPointSizeF(ZoomedPoints(8, percent));
     font.setLetterSpacing(QFont::PercentageSpacing, 97);
     return font;
 }
 
-QFont CourierFont(int pointSize) {
+QFont CourierFont(int pointSize, int percent = 100) {
     QFont font(QStringLiteral("Liberation Mono"));
-    font.setPointSize(pointSize);
+    font.setPointSizeF(ZoomedPoints(pointSize, percent));
     font.setBold(true);
     return font;
 }
 
-QFont FontOf(FontId id) {
+QFont FontOf(FontId id, int percent = 100) {
     switch (id) {
     case FontId::WindowFont:
     case FontId::Sans8:
-        return MakeWindowFont();
+    // Not the desktop's status bar font: the panels' widths were laid out for the 8 pt
+    // window font, and a larger font cuts their texts off (Qt's default of 9 pt, used
+    // where the desktop sets none, does so for four of them).
     case FontId::StatusBar:
-        // Not the desktop's status bar font: the panels' widths were laid out for the 8 pt
-        // window font, and a larger font cuts their texts off (Qt's default of 9 pt, used
-        // where the desktop sets none, does so for four of them).
-        return MakeWindowFont();
+        return MakeWindowFont(percent);
     case FontId::Serif8Bold:
     case FontId::Serif14Bold: {
         QFont font(QStringLiteral("Liberation Serif"));
-        font.setPointSize(id == FontId::Serif8Bold ? 8 : 14);
+        font.setPointSizeF(ZoomedPoints(id == FontId::Serif8Bold ? 8 : 14, percent));
         font.setBold(true);
         font.setItalic(true);
         return font;
     }
     case FontId::Courier12:
-        return CourierFont(12);
+        return CourierFont(12, percent);
     case FontId::Courier10:
-        return CourierFont(10);
+        return CourierFont(10, percent);
     }
-    return MakeWindowFont();
+    return MakeWindowFont(percent);
 }
 
 // Colours a control: text in the roles that its kind paints text with, the
@@ -150,6 +159,34 @@ QString GridCellName(std::string_view grid, int cell) {
     return QString::fromUtf8(grid.data(), static_cast<qsizetype>(grid.size())) + Number(cell);
 }
 
+// Places a fixed control at a zoom; static texts size themselves to their captions, so only
+// their corner is fixed.
+void PlaceFixed(QWidget* control, const ControlSpec& spec, int percent) {
+    if (qobject_cast<TStaticText*>(control) != nullptr)
+        control->move(Scaled(spec.Left, percent), Scaled(spec.Top, percent));
+    else
+        control->setGeometry(Scaled(spec.Left, percent), Scaled(spec.Top, percent),
+                             Scaled(spec.Width, percent), Scaled(spec.Height, percent));
+}
+
+// Places a cell or a label of a grid at a zoom; a label sizes itself to its number and a key
+// bit cell takes its height from its font.
+template <typename Look>
+void PlaceGridControl(QWidget* control, const WindowGrid& grid, const Look& look, bool label,
+                      int cell, int percent) {
+    control->resize(Scaled(look.Width, percent),
+                    look.Height > 0 ? Scaled(look.Height, percent) : control->height());
+    const QPoint place = DesignedCellPlace(grid, label, cell);
+    control->move(Scaled(place.x(), percent), Scaled(place.y(), percent));
+}
+
+std::vector<int> StatusPanelWidths(int percent) {
+    std::vector<int> widths;
+    for (const StatusPanelSpec& panel : StatusPanels)
+        widths.push_back(Scaled(panel.Width, percent));
+    return widths;
+}
+
 template <typename Control> Control* CreateControl(const ControlSpec& spec, QWidget* parent) {
     Control* control = nullptr;
     if constexpr (std::is_same_v<Control, TBitBtn>)
@@ -171,37 +208,16 @@ template <typename Control> Control* CreateControl(const ControlSpec& spec, QWid
         control->SetMax(100);
         control->SetPosition(1);
     } else if constexpr (std::is_same_v<Control, TStatusBar>) {
-        std::vector<int> widths;
         QStringList texts;
-        for (const StatusPanelSpec& panel : StatusPanels) {
-            widths.push_back(panel.Width);
+        for (const StatusPanelSpec& panel : StatusPanels)
             texts.push_back(QString::fromUtf8(panel.Text.data(), panel.Text.size()));
-        }
-        control->SetPanels(widths, texts);
+        control->SetPanels(StatusPanelWidths(100), texts);
     } else {
         control->SetText(caption);
     }
-    // Static texts size themselves to their captions; only their corner is fixed.
-    if constexpr (std::is_same_v<Control, TStaticText>)
-        control->move(spec.Left, spec.Top);
-    else
-        control->setGeometry(spec.Left, spec.Top, spec.Width, spec.Height);
+    PlaceFixed(control, spec, 100);
     control->setEnabled(spec.Enabled);
     return control;
-}
-
-// The label numbers of the IP grid: each row counts down by 8, and a value at
-// or below 0 is replaced by the start of the next row.
-int NextIpLabel(int v) {
-    v -= 8;
-    if (v > 0)
-        return v;
-    static constexpr std::pair<int, int> NextRowStart[] = {{-6, 60}, {-4, 62}, {-2, 64}, {0, 57},
-                                                           {-7, 59}, {-5, 61}, {-3, 63}};
-    for (const auto& [end, start] : NextRowStart)
-        if (v == end)
-            return start;
-    return v;
 }
 
 } // namespace
@@ -239,7 +255,8 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     FormCreate(this);
     BuildTabOrder();
     NameControls(*this);
-    new TCellHints(*this);
+    NameCells(Cells);
+    new TCellHints(this, Cells, *DesState, ClientArea);
 
     (new TWindowPlacement(this, QRect(DesignedPosition, DesignedOuterSize)))->Place();
     InputMemo->setFocus();
@@ -296,69 +313,61 @@ void TForm1::FormCreate(QObject*) {
 }
 
 void TForm1::BuildGrids() {
-    for (const GridSpec& grid : Grids) {
+    for (const WindowGrid& grid : WindowGrids) {
+        const CellGridDescription& description = Describe(grid.Grid);
         TGroupBox* parent = this->*grid.Parent;
-        std::visit(
-            [&](auto member) {
-                auto& cells = this->*member;
-                using Control = std::remove_pointer_t<std::remove_reference_t<decltype(cells[1])>>;
-                int ipLabel = 58;
-                for (int s = 0; s < grid.SectionCount; ++s) {
-                    const GridSection& section = grid.Sections[s];
-                    const int lastRow = (section.LastCell - section.FirstCell) / grid.RowLength;
-                    int left = section.Left;
-                    int top = section.Top;
-                    for (int n = section.FirstCell; n <= section.LastCell; ++n) {
-                        const int inSection = n - section.FirstCell;
-                        const int row = inSection / grid.RowLength;
-                        const int column = inSection % grid.RowLength;
-                        if (column == 0 && inSection > 0) {
-                            top += grid.RowStep;
-                            left = row == lastRow ? section.LastRowLeft : section.Left;
-                        }
-                        auto* control = new Control(parent);
-                        cells[n] = control;
-                        control->setObjectName(GridCellName(grid.Name, n));
-                        control->resize(grid.Width,
-                                        grid.Height > 0 ? grid.Height : control->height());
-                        control->move(left, top);
-                        const bool parityCell =
-                            grid.ParityBackground != ColorId::Default && n % 8 == 0;
-                        const ColorId background =
-                            parityCell ? grid.ParityBackground : grid.Background;
-                        const ColorId text = parityCell ? grid.ParityTextColor : grid.TextColor;
-                        if constexpr (std::is_same_v<Control, TEdit>)
-                            control->SetKeepColoursWhenDisabled(true);
-                        ApplyColors(control, text, background);
-                        control->setEnabled(grid.Enabled);
-                        QFont font = CourierFont(grid.PointSize);
-                        control->setFont(font);
-                        if constexpr (std::is_same_v<Control, TEdit>)
-                            control->AdjustHeightToFont();
-
-                        QString label;
-                        switch (grid.Text) {
-                        case CellTextRule::CellNumber:
-                            label = Number(n);
-                            break;
-                        case CellTextRule::Placeholder:
-                            label = QStringLiteral("X");
-                            break;
-                        case CellTextRule::IpRunning:
-                            label = Number(ipLabel);
-                            ipLabel = NextIpLabel(ipLabel);
-                            break;
-                        case CellTextRule::RowStarts:
-                            label = Number(section.RowStarts[row] - 8 * column);
-                            break;
-                        }
-                        control->SetText(label);
-                        control->setVisible(true);
-                        left += 25;
-                    }
-                }
-            },
-            grid.Member);
+        // Builds one control of the cells or the labels and gives it its place, look and text.
+        const auto build = [&](const auto& look, auto member, int n, const QString& text) {
+            auto& controls = this->*member;
+            using Control = std::remove_pointer_t<std::remove_reference_t<decltype(controls[1])>>;
+            auto* control = new Control(parent);
+            controls[n] = control;
+            control->setObjectName(GridCellName(look.Name, n));
+            PlaceGridControl(control, grid, look, std::is_same_v<Control, TLabel>, n, 100);
+            const bool parityCell = IsParityCell(grid.Grid, n);
+            const ColorId background = parityCell ? look.ParityBackground : look.Background;
+            const ColorId textColor = parityCell ? look.ParityTextColor : look.TextColor;
+            if constexpr (std::is_same_v<Control, TEdit>)
+                control->SetKeepColoursWhenDisabled(true);
+            ApplyColors(control, textColor, background);
+            control->setEnabled(look.Enabled);
+            control->setFont(CourierFont(look.PointSize));
+            if constexpr (std::is_same_v<Control, TEdit>)
+                control->AdjustHeightToFont();
+            control->SetText(text);
+            control->setVisible(true);
+            return control;
+        };
+        // One grid after the other, and within a grid all labels before or after all cells:
+        // the order decides which of two overlapping controls is drawn on top.
+        std::vector<TLabel*> labels;
+        std::vector<TBitCell::Control> cells;
+        const auto buildLabels = [&] {
+            for (int n = 1; n <= description.Count; ++n)
+                labels.push_back(std::visit(
+                    [&](auto member) {
+                        return build(grid.Labels, member, n, Number(LabelNumber(grid.Grid, n)));
+                    },
+                    grid.Labels.Array));
+        };
+        const auto buildCells = [&] {
+            for (int n = 1; n <= description.Count; ++n)
+                cells.push_back(std::visit(
+                    [&](auto member) -> TBitCell::Control {
+                        return build(grid.Cells, member, n,
+                                     QString::fromStdString(StartingCellText(grid.Grid, n)));
+                    },
+                    grid.Cells.Array));
+        };
+        if (grid.LabelsFirst) {
+            buildLabels();
+            buildCells();
+        } else {
+            buildCells();
+            buildLabels();
+        }
+        for (int n = 1; n <= description.Count; ++n)
+            Cells.Add(TBitCell(grid.Grid, n, cells[n - 1], labels[n - 1]));
     }
 }
 
@@ -387,41 +396,22 @@ void TForm1::BuildTabOrder() {
     DepthFirstButtons = std::move(buttons);
 }
 
-TPanel* TForm1::PanelCell(CellGrid grid, int cell) const {
-    switch (grid) {
-    case CellGrid::BlockBitPanels:
-        return BlockBitPanels[cell];
-    case CellGrid::IPBitPanels:
-        return IPBitPanels[cell];
-    case CellGrid::HalvesPanels:
-        return HalvesPanels[cell];
-    case CellGrid::KeyPermutationPanels:
-        return KeyPermutationPanels[cell];
-    case CellGrid::KeyBitEdits:
-        break;
-    }
-    return nullptr;
-}
-
 QWidget* TForm1::CellWidget(CellGrid grid, int cell) const {
-    if (grid == CellGrid::KeyBitEdits)
-        return KeyBitEdits[cell];
-    return PanelCell(grid, cell);
+    return Cells.Cell(grid, cell).Widget();
 }
 
 void TForm1::SetCellText(CellGrid grid, int cell, std::string_view text) {
-    const QString value = FromWindows1252(text);
-    if (grid == CellGrid::KeyBitEdits)
-        KeyBitEdits[cell]->setText(value);
-    else
-        PanelCell(grid, cell)->SetText(value);
-    NameCell(*this, grid, cell);
+    Cells.Write(grid, cell, FromWindows1252(text), WritingStartingTexts);
 }
 
 std::string TForm1::CellText(CellGrid grid, int cell) const {
-    const QString value =
-        grid == CellGrid::KeyBitEdits ? KeyBitEdits[cell]->text() : PanelCell(grid, cell)->Text();
-    return ToWindows1252(value).Bytes;
+    return ToWindows1252(Cells.Cell(grid, cell).Text()).Bytes;
+}
+
+void TForm1::ShowStartingCells() {
+    WritingStartingTexts = true;
+    ShowStartingTexts(*this);
+    WritingStartingTexts = false;
 }
 
 // ---- Keyboard -------------------------------------------------------------
@@ -434,6 +424,25 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         auto* target = static_cast<QWidget*>(watched);
         if (target->window() == this && HandleKey(target, *static_cast<QKeyEvent*>(event)))
             return true;
+    }
+    if (event->type() == QEvent::KeyPress && watched == this &&
+        QApplication::focusWidget() == nullptr && HandleZoomKey(*static_cast<QKeyEvent*>(event)))
+        return true;
+    // Ctrl+wheel zooms the whole window wherever the pointer is; taken here, before a memo
+    // would zoom its own font.
+    if (event->type() == QEvent::Wheel && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            WheelRemainder += wheel->angleDelta().y();
+            for (; WheelRemainder >= QWheelEvent::DefaultDeltasPerStep;
+                 WheelRemainder -= QWheelEvent::DefaultDeltasPerStep)
+                StepZoom(1);
+            for (; WheelRemainder <= -QWheelEvent::DefaultDeltasPerStep;
+                 WheelRemainder += QWheelEvent::DefaultDeltasPerStep)
+                StepZoom(-1);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -451,6 +460,119 @@ void TForm1::FocusNextAfter(QWidget* disabled) {
     }
 }
 
+bool TForm1::HandleZoomKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers =
+        key.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (modifiers != Qt::ControlModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        StepZoom(1);
+        return true;
+    case Qt::Key_Minus:
+        StepZoom(-1);
+        return true;
+    case Qt::Key_0:
+        SetZoom(100);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm1::StepZoom(int direction) {
+    const auto current = std::find(ZoomSteps.begin(), ZoomSteps.end(), Zoom);
+    const auto index = std::clamp<std::ptrdiff_t>(current - ZoomSteps.begin() + direction, 0,
+                                                  std::ssize(ZoomSteps) - 1);
+    SetZoom(ZoomSteps[static_cast<std::size_t>(index)]);
+}
+
+namespace {
+
+// The first character a memo shows in its top line.
+int TopCharacter(const TMemo* memo) {
+    return memo->cursorForPosition(QPoint(0, 0)).position();
+}
+
+// Scrolls a memo so that its top line is the one that holds the character.
+void ShowAtTop(TMemo* memo, int character) {
+    const QTextBlock block = memo->document()->findBlock(character);
+    if (!block.isValid() || block.layout() == nullptr)
+        return;
+    const QTextLine line = block.layout()->lineForTextPosition(character - block.position());
+    memo->verticalScrollBar()->setValue(block.firstLineNumber() +
+                                        (line.isValid() ? line.lineNumber() : 0));
+}
+
+} // namespace
+
+void TForm1::SetZoom(int percent) {
+    if (percent == Zoom)
+        return;
+    const int previous = Zoom;
+    Zoom = percent;
+    QScrollBar* across = ClientScroller->horizontalScrollBar();
+    QScrollBar* down = ClientScroller->verticalScrollBar();
+    const QPoint corner(across->value(), down->value());
+    const std::array memos{InputMemo, ASCIIInputMemo, BinaryInputMemo};
+    std::array<int, memos.size()> topCharacters{};
+    for (std::size_t i = 0; i < memos.size(); ++i)
+        topCharacters[i] = TopCharacter(memos[i]);
+
+    ClientArea->setUpdatesEnabled(false);
+    setFont(MakeWindowFont(percent));
+    for (const ControlSpec& spec : FixedLayout) {
+        std::visit(
+            [&](auto member) {
+                auto* control = this->*member;
+                using Control = std::remove_pointer_t<decltype(control)>;
+                QFont font = FontOf(spec.Font, percent);
+                // A memo that lays out its digits without shaping keeps doing so; a second
+                // change of font would lay its whole text out once more.
+                if constexpr (std::is_same_v<Control, TMemo>)
+                    font.setStyleStrategy(control->font().styleStrategy());
+                control->setFont(font);
+                PlaceFixed(control, spec, percent);
+                if constexpr (std::is_same_v<Control, TBitBtn>)
+                    control->SetPictureScale(percent / 100.0);
+                else if constexpr (std::is_same_v<Control, TStatusBar>) {
+                    control->SetPanelWidths(StatusPanelWidths(percent));
+                    control->SetLineWidth(FrameWidth(percent));
+                } else if constexpr (std::is_base_of_v<TGroupBox, Control>)
+                    control->SetLineWidth(FrameWidth(percent));
+                else if constexpr (std::is_same_v<Control, TPanel>)
+                    control->setLineWidth(FrameWidth(percent));
+            },
+            spec.Member);
+    }
+    for (const WindowGrid& grid : WindowGrids) {
+        const QFont cellFont = CourierFont(grid.Cells.PointSize, percent);
+        const QFont labelFont = CourierFont(grid.Labels.PointSize, percent);
+        for (int n = 1; n <= Describe(grid.Grid).Count; ++n) {
+            // Placed before the font is set, as when they were built: a label then sizes
+            // itself to its number and a key bit cell takes its height from its font.
+            const TBitCell& cell = Cells.Cell(grid.Grid, n);
+            PlaceGridControl(cell.Widget(), grid, grid.Cells, false, n, percent);
+            cell.Widget()->setFont(cellFont);
+            if (auto* panel = qobject_cast<TPanel*>(cell.Widget()))
+                panel->setLineWidth(FrameWidth(percent));
+            PlaceGridControl(cell.Label(), grid, grid.Labels, true, n, percent);
+            cell.Label()->setFont(labelFont);
+        }
+    }
+    ClientArea->resize(Panel1->geometry().bottomRight().x() + 1,
+                       Panel1->geometry().bottomRight().y() + 1);
+    ClientArea->setUpdatesEnabled(true);
+
+    // The content point at the view's top-left corner stays there, as far as the scroll
+    // bars reach.
+    across->setValue((corner.x() * percent + previous / 2) / previous);
+    down->setValue((corner.y() * percent + previous / 2) / previous);
+    for (std::size_t i = 0; i < memos.size(); ++i)
+        ShowAtTop(memos[i], topCharacters[i]);
+}
+
 TBitBtn* TForm1::AcceleratorButton(QChar letter) const {
     for (TBitBtn* button : DepthFirstButtons)
         if (button->isEnabled() && button->AcceleratorLetter() == letter.toLower())
@@ -466,6 +588,8 @@ TBitBtn* TForm1::FirstEnabledDefaultButton() const {
 }
 
 bool TForm1::HandleKey(QWidget* target, const QKeyEvent& key) {
+    if (HandleZoomKey(key))
+        return true;
     const Qt::KeyboardModifiers modifiers =
         key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const bool inMemo = qobject_cast<TMemo*>(target) != nullptr;
@@ -652,7 +776,7 @@ void TForm1::RetryBitBtnClick(QObject*) {
     BinaryBitBtn->setEnabled(true);
     EightBitGroupsEdit->Clear();
     BinaryInputMemo->Clear();
-    ShowStartingTexts(*this);
+    ShowStartingCells();
     ParityEdit->Clear();
     KeyEdit->Clear();
     RandomKeyBitBtn->setEnabled(true);

@@ -7,6 +7,7 @@
 #include "core/key_preparation.h"
 #include "core/one_based_array.h"
 #include "core/random_generator.h"
+#include "ui/bit_cells.h"
 #include "ui/widgets/bit_btn.h"
 #include "ui/widgets/edit.h"
 #include "ui/widgets/memo.h"
@@ -121,6 +122,9 @@ public:
     // The control behind a numbered cell of a cell grid.
     QWidget* CellWidget(CellGrid grid, int cell) const;
 
+    // The view's zoom in percent: Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl+wheel step it.
+    int ZoomPercent() const { return Zoom; }
+
     TDesState& State() { return *DesState; }
     const TDesState& State() const { return *DesState; }
 
@@ -136,7 +140,10 @@ private:
     TBitBtn* AcceleratorButton(QChar letter) const;
     TBitBtn* FirstEnabledDefaultButton() const;
     ParityKind ChosenParityKind() const;
-    TPanel* PanelCell(CellGrid grid, int cell) const;
+    void ShowStartingCells();
+    bool HandleZoomKey(const QKeyEvent& key);
+    void StepZoom(int direction);
+    void SetZoom(int percent);
 
     std::unique_ptr<TDesState> OwnState;
     TDesState* DesState = nullptr;
@@ -145,6 +152,10 @@ private:
     QWidget* ClientArea = nullptr;
     std::vector<TBitBtn*> DepthFirstButtons;
     QMetaObject::Connection FocusWatch;
+    TCellGrids Cells;
+    bool WritingStartingTexts = false;
+    int Zoom = 100;
+    int WheelRemainder = 0;
 };
 
 // The program's one main window, set while it is being created.

@@ -68,6 +68,22 @@ using enum FontId;
 using enum ColorId;
 using enum TBitBtnKind;
 
+// Left edge to left edge of neighbouring cells in a row.
+constexpr int CellPitch = 25;
+
+// The steps of the view's zoom, in percent.
+inline constexpr std::array ZoomSteps{75, 100, 125, 150, 175, 200, 250, 300};
+
+// A place, size or width of the layout at a zoom: the one rounding rule, half up.
+constexpr int Scaled(int value, int percent) {
+    return (value * percent + 50) / 100;
+}
+
+// Bevels and frames stay 1 pixel up to 150 % and grow with the zoom above.
+constexpr int FrameWidth(int percent) {
+    return percent <= 150 ? 1 : Scaled(1, percent);
+}
+
 constexpr std::string_view InputMemoText = "Verschiebe niemals auf morgen, was sich \r\n"
                                            "auch mühelos auf übermorgen verschieben \r\n"
                                            "lässt.\r\n";
@@ -162,71 +178,98 @@ constexpr std::array StatusPanels = std::to_array<StatusPanelSpec>({
 
 namespace bitlupe::layout {
 
-using GridMember =
-    std::variant<OneBasedArray<TLabel*, 64> TForm1::*, OneBasedArray<TEdit*, 64> TForm1::*,
-                 OneBasedArray<TPanel*, 64> TForm1::*, OneBasedArray<TPanel*, 56> TForm1::*,
-                 OneBasedArray<TLabel*, 56> TForm1::*>;
+using CellMember =
+    std::variant<OneBasedArray<TEdit*, 64> TForm1::*, OneBasedArray<TPanel*, 64> TForm1::*,
+                 OneBasedArray<TPanel*, 56> TForm1::*>;
+using LabelMember =
+    std::variant<OneBasedArray<TLabel*, 64> TForm1::*, OneBasedArray<TLabel*, 56> TForm1::*>;
 
-enum class CellTextRule {
-    CellNumber,  // the cell's own number
-    Placeholder, // "X"
-    IpRunning,   // v from 58 down by 8, wrapping to the next row start
-    RowStarts,   // each row counts down by 8 from its start in the section
-};
-
-// A run of cells that the cursor walks from one start: a whole grid, or one
-// half or key block.
+// Where the cursor starts in one named range of a grid (or the whole grid); the short
+// last row of key block D starts further right.
 struct GridSection {
-    int FirstCell;
-    int LastCell;
     int Left;
     int Top;
-    int LastRowLeft; // the short last row of key block D starts further right
-    std::array<int, 4> RowStarts;
+    int LastRowLeft;
 };
 
-struct GridSpec {
+// The look of the cells, or of the number labels above them. Each range of the grid's
+// description has its own section.
+template <typename Member> struct GridLook {
     std::string_view Name;
-    GridMember Member;
-    TGroupBox* TForm1::*Parent;
+    Member Array;
     int Width;
     int Height; // 0: the kind's own height
     ColorId Background;
     ColorId TextColor;
-    ColorId ParityBackground; // cells 8, 16, ..., 64 of the key bit grid
+    ColorId ParityBackground; // the parity cells, where the grid has them
     ColorId ParityTextColor;
     int PointSize;
     bool Enabled;
-    CellTextRule Text;
-    int RowLength;
-    int RowStep;
-    int SectionCount;
     std::array<GridSection, 2> Sections;
 };
 
+// What the window adds to a grid's description: the group box, the naming word, the
+// rows and the looks of cells and labels.
+struct WindowGrid {
+    CellGrid Grid;
+    TGroupBox* TForm1::*Parent;
+    std::string_view CellWord; // UTF-8
+    int RowLength;
+    int RowStep;
+    bool LabelsFirst;
+    GridLook<CellMember> Cells;
+    GridLook<LabelMember> Labels;
+};
+
 // clang-format off
-constexpr std::array Grids = std::to_array<GridSpec>({
-    {"KeyNumberLabels", &TForm1::KeyNumberLabels, &TForm1::KeyBox, 20, 0, Default, Green, Default, Default, 7, true, CellTextRule::CellNumber, 32, 50, 1,
-     {{{1, 64, 10, 20, 10, {}}}}},
-    {"KeyBitEdits", &TForm1::KeyBitEdits, &TForm1::KeyBox, 20, 0, Default, Green, GradientActiveCaption, White, 9, false, CellTextRule::CellNumber, 32, 50, 1,
-     {{{1, 64, 5, 40, 5, {}}}}},
-    {"BlockBitPanels", &TForm1::BlockBitPanels, &TForm1::OriginalBitBox, 20, 20, Highlight, White, Default, Default, 10, true, CellTextRule::Placeholder, 8, 35, 1,
-     {{{1, 64, 5, 32, 5, {}}}}},
-    {"BlockBitLabels", &TForm1::BlockBitLabels, &TForm1::OriginalBitBox, 20, 20, Default, Black, Default, Default, 7, true, CellTextRule::CellNumber, 8, 35, 1,
-     {{{1, 64, 10, 20, 10, {}}}}},
-    {"IPBitPanels", &TForm1::IPBitPanels, &TForm1::IPBitBox, 20, 20, Navy, White, Default, Default, 10, true, CellTextRule::Placeholder, 8, 35, 1,
-     {{{1, 64, 5, 32, 5, {}}}}},
-    {"IPBitLabels", &TForm1::IPBitLabels, &TForm1::IPBitBox, 20, 20, Default, Black, Default, Default, 7, true, CellTextRule::IpRunning, 8, 35, 1,
-     {{{1, 64, 10, 22, 10, {}}}}},
-    {"HalvesLabels", &TForm1::HalvesLabels, &TForm1::TwoCollumnsGroupBox, 20, 20, Default, Red, Default, Default, 7, true, CellTextRule::RowStarts, 8, 35, 2,
-     {{{1, 32, 10, 15, 10, {58, 60, 62, 64}}, {33, 64, 260, 15, 260, {57, 59, 61, 63}}}}},
-    {"HalvesPanels", &TForm1::HalvesPanels, &TForm1::TwoCollumnsGroupBox, 20, 20, Green, White, Default, Default, 10, true, CellTextRule::Placeholder, 8, 35, 2,
-     {{{1, 32, 5, 30, 5, {}}, {33, 64, 253, 30, 253, {}}}}},
-    {"KeyPermutationPanels", &TForm1::KeyPermutationPanels, &TForm1::KeyReductionGroupBox, 20, 20, Default, Red, Default, Default, 10, true, CellTextRule::Placeholder, 8, 35, 2,
-     {{{1, 28, 5, 40, 5, {}}, {29, 56, 255, 40, 355, {}}}}},
-    {"KeyPermutationLabels", &TForm1::KeyPermutationLabels, &TForm1::KeyReductionGroupBox, 20, 20, Default, Black, Default, Default, 7, true, CellTextRule::RowStarts, 8, 35, 2,
-     {{{1, 28, 10, 27, 10, {57, 58, 59, 60}}, {29, 56, 260, 27, 360, {63, 62, 61, 28}}}}},
+constexpr std::array WindowGrids = std::to_array<WindowGrid>({
+    {CellGrid::KeyBitEdits, &TForm1::KeyBox, "Schlüsselbit-Zelle", 32, 50, true,
+     {"KeyBitEdits", &TForm1::KeyBitEdits, 20, 0, Default, Green, GradientActiveCaption, White, 9, false, {{{5, 40, 5}}}},
+     {"KeyNumberLabels", &TForm1::KeyNumberLabels, 20, 0, Default, Green, Default, Default, 7, true, {{{10, 20, 10}}}}},
+    {CellGrid::BlockBitPanels, &TForm1::OriginalBitBox, "Block-Zelle", 8, 35, false,
+     {"BlockBitPanels", &TForm1::BlockBitPanels, 20, 20, Highlight, White, Default, Default, 10, true, {{{5, 32, 5}}}},
+     {"BlockBitLabels", &TForm1::BlockBitLabels, 20, 20, Default, Black, Default, Default, 7, true, {{{10, 20, 10}}}}},
+    {CellGrid::IPBitPanels, &TForm1::IPBitBox, "IP-Zelle", 8, 35, false,
+     {"IPBitPanels", &TForm1::IPBitPanels, 20, 20, Navy, White, Default, Default, 10, true, {{{5, 32, 5}}}},
+     {"IPBitLabels", &TForm1::IPBitLabels, 20, 20, Default, Black, Default, Default, 7, true, {{{10, 22, 10}}}}},
+    {CellGrid::HalvesPanels, &TForm1::TwoCollumnsGroupBox, "Hälften-Zelle", 8, 35, true,
+     {"HalvesPanels", &TForm1::HalvesPanels, 20, 20, Green, White, Default, Default, 10, true, {{{5, 30, 5}, {253, 30, 253}}}},
+     {"HalvesLabels", &TForm1::HalvesLabels, 20, 20, Default, Red, Default, Default, 7, true, {{{10, 15, 10}, {260, 15, 260}}}}},
+    {CellGrid::KeyPermutationPanels, &TForm1::KeyReductionGroupBox, "PC-1-Zelle", 8, 35, false,
+     {"KeyPermutationPanels", &TForm1::KeyPermutationPanels, 20, 20, Default, Red, Default, Default, 10, true, {{{5, 40, 5}, {255, 40, 355}}}},
+     {"KeyPermutationLabels", &TForm1::KeyPermutationLabels, 20, 20, Default, Black, Default, Default, 7, true, {{{10, 27, 10}, {260, 27, 360}}}}},
 });
 // clang-format on
+
+constexpr bool WindowGridsFollowTheEnum() {
+    for (std::size_t i = 0; i < AllCellGrids.size(); ++i)
+        if (WindowGrids[i].Grid != AllCellGrids[i])
+            return false;
+    return WindowGrids.size() == AllCellGrids.size();
+}
+static_assert(WindowGridsFollowTheEnum(), "one window entry per grid, in the enum's order");
+
+constexpr const WindowGrid& WindowGridOf(CellGrid grid) {
+    return WindowGrids[static_cast<std::size_t>(grid)];
+}
+
+// The designed top-left corner of cell n, or of the label above it, in its group box.
+constexpr QPoint DesignedCellPlace(const WindowGrid& grid, bool label, int cell) {
+    const CellGridDescription& description = Describe(grid.Grid);
+    int section = 0;
+    int first = 1;
+    int last = description.Count;
+    for (int r = 0; r < description.RangeCount; ++r)
+        if (cell >= description.Ranges[r].FirstCell && cell <= description.Ranges[r].LastCell) {
+            section = r;
+            first = description.Ranges[r].FirstCell;
+            last = description.Ranges[r].LastCell;
+        }
+    const GridSection& start = (label ? grid.Labels.Sections : grid.Cells.Sections)[section];
+    const int row = (cell - first) / grid.RowLength;
+    const int column = (cell - first) % grid.RowLength;
+    const int left = row == (last - first) / grid.RowLength ? start.LastRowLeft : start.Left;
+    return {left + CellPitch * column, start.Top + grid.RowStep * row};
+}
 
 } // namespace bitlupe::layout

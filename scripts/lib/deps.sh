@@ -9,7 +9,7 @@ BITLUPE_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev qt6-translations-l10n
   fonts-liberation
   xvfb xauth imagemagick jq
-  clang libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev
   openbox xdotool x11-utils x11-xkb-utils xkb-data dbus at-spi2-core python3-pyatspi python3-gi
 )

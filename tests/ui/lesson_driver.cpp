@@ -5,7 +5,9 @@
 // the starting text, chooses block 2, makes a key, adds odd parity and fills
 // PC-1; "hint" runs the lesson and rests the pointer on the first halves cell
 // until its tooltip shows. The window stays open for the given seconds (0:
-// close at once).
+// close at once). A third argument zooms the window to that percentage with
+// Ctrl+Plus or Ctrl+Minus after the scene; a fourth names a PNG file for a
+// picture of the whole content, the parts beyond the window's edges included.
 #include "ui/application.h"
 #include "ui/des.h"
 
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
     bitlupe::TApplication application(argc, argv);
     const QString scene = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("lesson");
     const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
+    const int zoom = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 100;
 
     auto state = std::make_unique<bitlupe::TDesState>();
     int exitCode = 0;
@@ -47,7 +50,18 @@ int main(int argc, char** argv) {
             QApplication::sendEvent(cell, &rested);
             QTest::qWait(500);
         }
+        for (int step = 0; step < 10 && form.ZoomPercent() != zoom; ++step) {
+            QWidget* target = QApplication::focusWidget();
+            QTest::keyClick(target != nullptr ? target : &form,
+                            form.ZoomPercent() < zoom ? Qt::Key_Plus : Qt::Key_Minus,
+                            Qt::ControlModifier);
+        }
         QTest::qWait(300);
+        if (argc > 4) {
+            auto* content = form.findChild<QWidget*>(QStringLiteral("ClientArea"));
+            if (content == nullptr || !content->grab().save(QString::fromLocal8Bit(argv[4])))
+                return 1;
+        }
         std::printf("ready\n");
         std::fflush(stdout);
         QTimer::singleShot(seconds * 1000, &form, &QWidget::close);

@@ -117,15 +117,16 @@ TEST_F(StartupTest, GridsStartWithTheirPlaceholdersAndNumbers) {
     EXPECT_EQ(Form->findChild<QWidget*>("KeyPermutationPanels57"), nullptr);
     EXPECT_EQ(Form->findChild<QWidget*>("KeyPermutationPanels0"), nullptr);
     int generated = 0;
-    for (const layout::GridSpec& grid : layout::Grids) {
-        const int count = grid.Sections[grid.SectionCount - 1].LastCell;
-        for (int n = 1; n <= count; ++n) {
-            const QString name =
-                QString::fromUtf8(grid.Name.data(), grid.Name.size()) + QString::number(n);
-            auto* cell = Form->findChild<QWidget*>(name);
-            ASSERT_NE(cell, nullptr) << name.toStdString();
-            EXPECT_TRUE(cell->isVisible()) << name.toStdString();
-            ++generated;
+    for (const layout::WindowGrid& grid : layout::WindowGrids) {
+        for (const std::string_view gridName : {grid.Cells.Name, grid.Labels.Name}) {
+            for (int n = 1; n <= CellCount(grid.Grid); ++n) {
+                const QString name =
+                    QString::fromUtf8(gridName.data(), gridName.size()) + QString::number(n);
+                auto* cell = Form->findChild<QWidget*>(name);
+                ASSERT_NE(cell, nullptr) << name.toStdString();
+                EXPECT_TRUE(cell->isVisible()) << name.toStdString();
+                ++generated;
+            }
         }
     }
     EXPECT_EQ(generated, 624);

@@ -212,6 +212,11 @@ QImage TBitBtn::Picture(TBitBtnKind kind, bool enabled, qreal devicePixelRatio) 
     return enabled ? picture : GreyForm(picture);
 }
 
+void TBitBtn::SetPictureScale(qreal scale) {
+    Scale = scale;
+    update();
+}
+
 void TBitBtn::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
@@ -227,13 +232,17 @@ void TBitBtn::paintEvent(QPaintEvent*) {
 
     const QString caption = text();
     const int textWidth = caption.isEmpty() ? 0 : fontMetrics().size(CaptionFlags, caption).width();
-    const int total = PictureSize + (textWidth > 0 ? PictureSpacing + textWidth : 0);
+    const int side = qRound(PictureSize * Scale);
+    const int spacing = qRound(PictureSpacing * Scale);
+    const int total = side + (textWidth > 0 ? spacing + textWidth : 0);
     const int left = contents.x() + (contents.width() - total) / 2;
-    const int top = contents.y() + (contents.height() - PictureSize) / 2;
-    painter.drawImage(QPoint(left, top), Picture(ButtonKind, isEnabled(), devicePixelRatioF()));
+    const int top = contents.y() + (contents.height() - side) / 2;
+    // Drawn at the scaled resolution and shown at its scaled size: the shapes stay sharp.
+    QImage picture = Picture(ButtonKind, isEnabled(), devicePixelRatioF() * Scale);
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    painter.drawImage(QPoint(left, top), picture);
     if (textWidth > 0) {
-        const QRect textRect(left + PictureSize + PictureSpacing, contents.y(), textWidth,
-                             contents.height());
+        const QRect textRect(left + side + spacing, contents.y(), textWidth, contents.height());
         style()->drawItemText(&painter, textRect, Qt::AlignLeft | Qt::AlignVCenter | CaptionFlags,
                               option.palette, isEnabled(), caption, QPalette::ButtonText);
     }

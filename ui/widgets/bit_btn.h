@@ -35,10 +35,15 @@ public:
     static QString StockCaption(TBitBtnKind kind);
     static QImage Picture(TBitBtnKind kind, bool enabled, qreal devicePixelRatio = 1.0);
 
+    // The picture is drawn this many times its designed size, from its shapes.
+    void SetPictureScale(qreal scale);
+    qreal PictureScale() const { return Scale; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    qreal Scale = 1.0;
     TBitBtnKind ButtonKind;
 };

@@ -32,12 +32,18 @@ TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {}
 
 TGroupBox::TGroupBox(const QString& text, QWidget* parent) : QGroupBox(text, parent) {}
 
+void TGroupBox::SetLineWidth(int width) {
+    FrameLineWidth = width;
+    update();
+}
+
 void TGroupBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& pal = palette();
     const QFontMetrics metrics(font());
     const int frameTop = metrics.height() / 2;
-    qDrawShadeRect(&painter, QRect(0, frameTop, width(), height() - frameTop), pal, true, 1, 0);
+    qDrawShadeRect(&painter, QRect(0, frameTop, width(), height() - frameTop), pal, true,
+                   FrameLineWidth, 0);
     const QString caption = title();
     if (caption.isEmpty())
         return;

@@ -38,8 +38,14 @@ public:
     QString Text() const { return title(); }
     void SetText(const QString& text) { setTitle(text); }
 
+    void SetLineWidth(int width);
+    int LineWidth() const { return FrameLineWidth; }
+
 protected:
     // An etched frame with the caption set into its top edge, as classic
     // desktops draw it, whatever the style would do.
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int FrameLineWidth = 1;
 };

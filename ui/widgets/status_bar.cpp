@@ -22,6 +22,17 @@ void TStatusBar::SetPanels(std::span<const int> widths, const QStringList& texts
     SetPanelTexts(texts);
 }
 
+void TStatusBar::SetPanelWidths(std::span<const int> widths) {
+    for (std::size_t i = 0; i < Widths.size() && i < widths.size(); ++i)
+        Widths[i] = widths[i];
+    update();
+}
+
+void TStatusBar::SetLineWidth(int width) {
+    FrameLineWidth = width;
+    update();
+}
+
 QRect TStatusBar::PanelRect(int index) const {
     if (index < 0 || index >= PanelCount())
         return {};
@@ -60,7 +71,7 @@ void TStatusBar::paintEvent(QPaintEvent*) {
         const QRect frame = PanelRect(i).adjusted(0, PanelGap, -PanelGap, 0);
         if (frame.width() <= 0)
             continue;
-        qDrawShadePanel(&painter, frame, pal, true, 1);
+        qDrawShadePanel(&painter, frame, pal, true, FrameLineWidth);
         painter.setPen(pal.color(foregroundRole()));
         painter.drawText(frame.adjusted(TextIndent, 1, -1, -1),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Texts[i]);

@@ -18,6 +18,9 @@ public:
     explicit TStatusBar(QWidget* parent = nullptr);
 
     void SetPanels(std::span<const int> widths, const QStringList& texts);
+    // New widths for the panels there are; their texts stay.
+    void SetPanelWidths(std::span<const int> widths);
+    void SetLineWidth(int width);
     int PanelCount() const { return static_cast<int>(Widths.size()); }
     QRect PanelRect(int index) const;
 
@@ -33,4 +36,5 @@ protected:
 private:
     std::vector<int> Widths;
     QStringList Texts;
+    int FrameLineWidth = 1;
 };

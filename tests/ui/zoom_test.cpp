@@ -1,0 +1,381 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/des_tables.h"
+#include "tests/ui/form_fixture.h"
+#include "ui/des_layout.h"
+
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <map>
+
+namespace bitlupe::testing {
+namespace {
+
+// Rounded half up, as every length of the zoomed layout.
+int AtZoom(int value, int percent) {
+    return static_cast<int>(std::lround(value * percent / 100.0));
+}
+
+class ZoomTest : public FormTest {
+protected:
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target != nullptr ? target : Form.get(), static_cast<Qt::Key>(key),
+                        modifiers);
+    }
+    void Wheel(QWidget* over, int delta, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        const QPointF local = QRectF(over->rect()).center();
+        QWheelEvent wheel(local, over->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &wheel);
+    }
+    // Steps from 100 % to the given step with Ctrl+Plus or Ctrl+Minus.
+    void ZoomTo(int percent, int plusKey = Qt::Key_Plus,
+                Qt::KeyboardModifiers plusModifiers = Qt::ControlModifier) {
+        while (Form->ZoomPercent() < percent)
+            Key(plusKey, plusModifiers);
+        while (Form->ZoomPercent() > percent)
+            Key(Qt::Key_Minus);
+        QApplication::processEvents();
+    }
+};
+
+struct ZoomStep {
+    int Percent;
+    int PlusKey;
+    Qt::KeyboardModifiers PlusModifiers;
+};
+
+class ZoomStepTest : public ZoomTest, public ::testing::WithParamInterface<ZoomStep> {};
+
+TEST_P(ZoomStepTest, EveryControlIsLaidOutAgainAtTheFactor) {
+    const int percent = GetParam().Percent;
+    const QSize windowSize = Form->size();
+    ZoomTo(percent, GetParam().PlusKey, GetParam().PlusModifiers);
+    ASSERT_EQ(Form->ZoomPercent(), percent);
+    EXPECT_EQ(Form->size(), windowSize);
+    EXPECT_EQ(Form->windowTitle(), "Bitlupe");
+
+    const auto scaled = [percent](int v) { return AtZoom(v, percent); };
+    for (const layout::ControlSpec& spec : layout::FixedLayout) {
+        auto* control = Form->findChild<QWidget*>(QString::fromUtf8(spec.Name));
+        ASSERT_NE(control, nullptr) << spec.Name;
+        if (qobject_cast<TStaticText*>(control) != nullptr)
+            EXPECT_EQ(control->pos(), QPoint(scaled(spec.Left), scaled(spec.Top))) << spec.Name;
+        else
+            EXPECT_EQ(control->geometry(), QRect(scaled(spec.Left), scaled(spec.Top),
+                                                 scaled(spec.Width), scaled(spec.Height)))
+                << spec.Name;
+    }
+    // A few fonts by their designed point sizes.
+    EXPECT_DOUBLE_EQ(Form->InputMemo->font().pointSizeF(), 12.0 * percent / 100);
+    EXPECT_DOUBLE_EQ(Form->EightBitGroupsEdit->font().pointSizeF(), 10.0 * percent / 100);
+    EXPECT_DOUBLE_EQ(Form->StaticText5->font().pointSizeF(), 14.0 * percent / 100);
+    EXPECT_DOUBLE_EQ(Form->DESStatusBar->font().pointSizeF(), 8.0 * percent / 100);
+    EXPECT_DOUBLE_EQ(Form->BinaryBitBtn->font().pointSizeF(), 8.0 * percent / 100);
+    EXPECT_EQ(Form->DESStatusBar->PanelRect(1).left(), scaled(100));
+    EXPECT_EQ(Form->BinaryBitBtn->PictureScale(), percent / 100.0);
+
+    // The same cells as at start, by the formula of each grid.
+    struct Place {
+        QWidget* Cell;
+        int Left;
+        int Top;
+        double Points;
+    };
+    for (const Place& p : {
+             Place{Form->KeyBitEdits[64], 5 + 25 * 31, 90, 9},
+             Place{Form->KeyNumberLabels[2], 35, 20, 7},
+             Place{Form->BlockBitPanels[64], 180, 277, 10},
+             Place{Form->IPBitLabels[1], 10, 22, 7},
+             Place{Form->HalvesPanels[33], 253, 30, 10},
+             Place{Form->HalvesLabels[33], 260, 15, 7},
+             Place{Form->KeyPermutationPanels[53], 355, 145, 10},
+             Place{Form->KeyPermutationLabels[56], 435, 132, 7},
+         }) {
+        EXPECT_EQ(p.Cell->pos(), QPoint(scaled(p.Left), scaled(p.Top)))
+            << p.Cell->objectName().toStdString();
+        EXPECT_DOUBLE_EQ(p.Cell->font().pointSizeF(), p.Points * percent / 100)
+            << p.Cell->objectName().toStdString();
+    }
+    for (const layout::WindowGrid& grid : layout::WindowGrids)
+        for (int n = 1; n <= CellCount(grid.Grid); ++n) {
+            const QPoint designed = layout::DesignedCellPlace(grid, false, n);
+            QWidget* cell = Form->CellWidget(grid.Grid, n);
+            EXPECT_EQ(cell->pos(), QPoint(scaled(designed.x()), scaled(designed.y())))
+                << cell->objectName().toStdString();
+            EXPECT_EQ(cell->width(), scaled(20)) << cell->objectName().toStdString();
+        }
+    EXPECT_EQ(Form->BlockBitPanels[1]->height(), scaled(20));
+
+    const int frame = percent <= 150 ? 1 : AtZoom(1, percent);
+    EXPECT_EQ(Form->Panel1->lineWidth(), frame);
+    EXPECT_EQ(Form->BlockBitPanels[1]->lineWidth(), frame);
+    EXPECT_EQ(Form->KeyBox->LineWidth(), frame);
+
+    // The scroll area reaches the whole zoomed panel.
+    auto* area = Form->findChild<QWidget*>("ClientArea");
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->size(), QSize(scaled(1321), scaled(825)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ZoomStepTest,
+    ::testing::Values(ZoomStep{75, Qt::Key_Plus, Qt::ControlModifier},
+                      ZoomStep{100, Qt::Key_Plus, Qt::ControlModifier},
+                      ZoomStep{125, Qt::Key_Plus, Qt::ControlModifier},
+                      ZoomStep{150, Qt::Key_Equal, Qt::ControlModifier},
+                      ZoomStep{175, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier},
+                      ZoomStep{200, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier},
+                      ZoomStep{250, Qt::Key_Equal, Qt::ControlModifier},
+                      ZoomStep{300, Qt::Key_Plus, Qt::ControlModifier}),
+    [](const auto& info) { return std::to_string(info.param.Percent); });
+
+TEST_F(ZoomTest, StopsAtTheEndsAndCtrlZeroGoesBackToTheDesignedLayout) {
+    // The controls of the layout and the grids, whose names are their own.
+    const auto named = [this] {
+        std::vector<QWidget*> controls;
+        for (QWidget* widget : Form->findChildren<QWidget*>())
+            if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
+                controls.push_back(widget);
+        return controls;
+    };
+    std::map<QString, QRect> designed;
+    for (QWidget* widget : named())
+        designed[widget->objectName()] = widget->geometry();
+    ASSERT_GT(designed.size(), 624u + 56u);
+
+    for (int i = 0; i < 12; ++i)
+        Key(Qt::Key_Plus);
+    EXPECT_EQ(Form->ZoomPercent(), 300);
+    Key(Qt::Key_0);
+    EXPECT_EQ(Form->ZoomPercent(), 100);
+    for (int i = 0; i < 5; ++i)
+        Key(Qt::Key_Minus);
+    EXPECT_EQ(Form->ZoomPercent(), 75);
+    Key(Qt::Key_0);
+    QApplication::processEvents();
+    for (QWidget* widget : named())
+        EXPECT_EQ(widget->geometry(), designed[widget->objectName()])
+            << widget->objectName().toStdString();
+
+    // The keys of the lesson keep their meaning: a minus or zero alone is typed.
+    Form->InputMemo->setFocus();
+    Form->InputMemo->moveCursor(QTextCursor::End);
+    Key(Qt::Key_Minus, Qt::NoModifier);
+    EXPECT_TRUE(Form->InputMemo->Text().endsWith("-"));
+    EXPECT_EQ(Form->ZoomPercent(), 100);
+}
+
+TEST_F(ZoomTest, CtrlWheelOverAMemoZoomsTheWholeWindowAndNeverTheMemoAlone) {
+    struct Over {
+        const char* Name;
+        QWidget* Widget;
+    };
+    for (const Over& over :
+         {Over{"memo", Form->ASCIIInputMemo->viewport()},
+          Over{"input memo", Form->InputMemo->viewport()}, Over{"cell", Form->BlockBitPanels[10]},
+          Over{"button", Form->BinaryBitBtn}}) {
+        SCOPED_TRACE(over.Name);
+        Wheel(over.Widget, 120);
+        EXPECT_EQ(Form->ZoomPercent(), 125);
+        for (TMemo* memo : {Form->InputMemo, Form->ASCIIInputMemo, Form->BinaryInputMemo})
+            EXPECT_DOUBLE_EQ(memo->font().pointSizeF(), 15.0);
+        EXPECT_EQ(Form->ASCIIInputMemo->geometry(), QRect(590, 30, 431, 141));
+        // Half a notch is kept until the other half comes.
+        Wheel(over.Widget, -60);
+        EXPECT_EQ(Form->ZoomPercent(), 125);
+        Wheel(over.Widget, -60);
+        EXPECT_EQ(Form->ZoomPercent(), 100);
+        for (TMemo* memo : {Form->InputMemo, Form->ASCIIInputMemo, Form->BinaryInputMemo})
+            EXPECT_DOUBLE_EQ(memo->font().pointSizeF(), 12.0);
+    }
+    // Without Ctrl the wheel only scrolls.
+    Wheel(Form->ASCIIInputMemo->viewport(), 120, Qt::NoModifier);
+    EXPECT_EQ(Form->ZoomPercent(), 100);
+    EXPECT_DOUBLE_EQ(Form->ASCIIInputMemo->font().pointSizeF(), 12.0);
+}
+
+using Values = std::map<std::string, std::string>;
+
+// The entries of two maps that differ, by their keys and both values.
+std::string Differences(const Values& now, const Values& before) {
+    std::string differences;
+    for (const auto& [key, value] : before)
+        if (const auto found = now.find(key); found == now.end() || found->second != value)
+            differences += key + ": " + value + " -> " +
+                           (found == now.end() ? std::string("(none)") : found->second) + "\n";
+    for (const auto& [key, value] : now)
+        if (!before.contains(key))
+            differences += "new " + key + ": " + value + "\n";
+    return differences;
+}
+
+// Everything the lesson shows and holds, but the layout.
+struct Snapshot {
+    Values Shown; // per control: text, enabled state, accessible name and description
+    Values ToolTips;
+    Values Selections;
+    std::map<std::string, int> TopCharacters;
+    QWidget* Focus = nullptr;
+};
+
+class LessonZoomTest : public ZoomTest {
+protected:
+    static QString ToolTipOf(QWidget* widget) {
+        const QPoint local = widget->rect().center();
+        QHelpEvent help(QEvent::ToolTip, local, widget->mapToGlobal(local));
+        QApplication::sendEvent(widget, &help);
+        return QToolTip::text();
+    }
+
+    // The first character of the memo's top line, and where that line ends.
+    static std::pair<int, int> TopLine(const TMemo* memo) {
+        const int position = memo->cursorForPosition(QPoint(0, 0)).position();
+        const QTextBlock block = memo->document()->findBlock(position);
+        const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+        return {block.position() + line.textStart(),
+                block.position() + line.textStart() + line.textLength()};
+    }
+
+    Snapshot Take() const {
+        Snapshot s;
+        for (QWidget* widget : Form->findChildren<QWidget*>()) {
+            // Qt's own parts, such as the tooltip's label, are not the lesson's.
+            const QString name = widget->objectName();
+            if (name.isEmpty() || name.startsWith("qt"))
+                continue;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            const QString shown =
+                widget->property("text").toString() + QLatin1Char('|') +
+                (widget->isEnabled() ? "enabled|" : "disabled|") +
+                (face != nullptr ? face->text(QAccessible::Name) + QLatin1Char('|') +
+                                       face->text(QAccessible::Description)
+                                 : QString());
+            s.Shown[name.toStdString()] += shown.toStdString();
+        }
+        for (const CellGrid grid : AllCellGrids)
+            for (int n = 1; n <= CellCount(grid); ++n) {
+                QWidget* cell = Form->CellWidget(grid, n);
+                s.ToolTips[cell->objectName().toStdString()] = ToolTipOf(cell).toStdString();
+            }
+        for (TMemo* memo : {Form->InputMemo, Form->ASCIIInputMemo, Form->BinaryInputMemo}) {
+            const QTextCursor cursor = memo->textCursor();
+            s.Selections[memo->objectName().toStdString()] =
+                std::to_string(cursor.anchor()) + ".." + std::to_string(cursor.position());
+            s.TopCharacters[memo->objectName().toStdString()] = TopLine(memo).first;
+        }
+        s.Shown["status bar"] = Form->DESStatusBar->PanelTexts().join('|').toStdString();
+        s.Shown["title"] = Form->windowTitle().toStdString();
+        s.Focus = QApplication::focusWidget();
+        const TDesState& state = Form->State();
+        s.Shown["state"] = state.InputText + '|' + std::to_string(state.CharCount) + '|' +
+                           state.BitString + '|' + std::to_string(state.CurrentBlock) + '|' +
+                           state.Key56 + '|' + state.Key64;
+        return s;
+    }
+};
+
+TEST_F(LessonZoomTest, NothingButTheLayoutChangesAcrossZoomStepsMidLesson) {
+    Convert();
+    PressUp();
+    PressUp();
+    Click(Form->RandomKeyBitBtn);
+    Click(Form->ParityBitBtn);
+    // A scrolled memo, and a selection in the memo that has the focus.
+    Form->BinaryInputMemo->verticalScrollBar()->setValue(3);
+    Form->InputMemo->setFocus();
+    QTextCursor cursor = Form->InputMemo->textCursor();
+    cursor.setPosition(5);
+    cursor.setPosition(17, QTextCursor::KeepAnchor);
+    Form->InputMemo->setTextCursor(cursor);
+    QApplication::processEvents();
+    ASSERT_GT(TopLine(Form->BinaryInputMemo).first, 0);
+
+    std::vector<std::unique_ptr<QSignalSpy>> handlers;
+    for (TBitBtn* button : Form->findChildren<TBitBtn*>())
+        handlers.push_back(std::make_unique<QSignalSpy>(button, &TBitBtn::clicked));
+    for (TRadioGroup* group : {Form->DirectionRadioGroup, Form->ParityRadioGroup})
+        handlers.push_back(std::make_unique<QSignalSpy>(group, &TRadioGroup::Click));
+    handlers.push_back(std::make_unique<QSignalSpy>(Form->CharacterBlockUpDown, &TUpDown::Click));
+
+    const Snapshot before = Take();
+    struct Step {
+        const char* Name;
+        std::function<void()> Do;
+        int Percent;
+    };
+    const Step steps[] = {
+        {"Ctrl+Plus", [this] { Key(Qt::Key_Plus); }, 125},
+        {"Ctrl+=", [this] { Key(Qt::Key_Equal); }, 150},
+        {"Ctrl+wheel up over a memo", [this] { Wheel(Form->BinaryInputMemo->viewport(), 120); },
+         175},
+        {"Ctrl+Plus", [this] { Key(Qt::Key_Plus); }, 200},
+        {"Ctrl+Plus", [this] { Key(Qt::Key_Plus); }, 250},
+        {"Ctrl+Plus", [this] { Key(Qt::Key_Plus); }, 300},
+        {"Ctrl+Minus", [this] { Key(Qt::Key_Minus); }, 250},
+        {"Ctrl+0", [this] { Key(Qt::Key_0); }, 100},
+        {"Ctrl+Minus", [this] { Key(Qt::Key_Minus); }, 75},
+        {"Ctrl+wheel down over a cell", [this] { Wheel(Form->IPBitPanels[3], -120); }, 75},
+        {"Ctrl+0", [this] { Key(Qt::Key_0); }, 100},
+    };
+    Snapshot previous = before;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        step.Do();
+        QApplication::processEvents();
+        ASSERT_EQ(Form->ZoomPercent(), step.Percent);
+        Snapshot now = Take();
+        // The top line of each memo still holds the character that began it before.
+        for (TMemo* memo : {Form->InputMemo, Form->ASCIIInputMemo, Form->BinaryInputMemo}) {
+            const int was = previous.TopCharacters[memo->objectName().toStdString()];
+            const auto [first, end] = TopLine(memo);
+            EXPECT_TRUE(first <= was && was <= end) << memo->objectName().toStdString() << " top "
+                                                    << first << ".." << end << " was " << was;
+        }
+        EXPECT_EQ(Differences(now.Shown, before.Shown), "");
+        EXPECT_EQ(Differences(now.ToolTips, before.ToolTips), "");
+        EXPECT_EQ(Differences(now.Selections, before.Selections), "");
+        EXPECT_EQ(now.Focus, before.Focus);
+        previous = Take();
+    }
+    for (const auto& spy : handlers)
+        EXPECT_EQ(spy->count(), 0) << spy->signal().toStdString();
+}
+
+TEST_F(ZoomTest, TheViewKeepsItsTopLeftContentPoint) {
+    auto* scroller = Form->findChild<QScrollArea*>("ClientScroller");
+    ASSERT_NE(scroller, nullptr);
+    Form->resize(700, 500);
+    QApplication::processEvents();
+    scroller->horizontalScrollBar()->setValue(400);
+    scroller->verticalScrollBar()->setValue(200);
+    Key(Qt::Key_Plus);
+    QApplication::processEvents();
+    EXPECT_EQ(scroller->horizontalScrollBar()->value(), 500);
+    EXPECT_EQ(scroller->verticalScrollBar()->value(), 250);
+    Key(Qt::Key_0);
+    EXPECT_EQ(scroller->horizontalScrollBar()->value(), 400);
+    EXPECT_EQ(scroller->verticalScrollBar()->value(), 200);
+}
+
+TEST_F(ZoomTest, TheWindowDescriptionNamesTheKeys) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Form.get());
+    ASSERT_NE(face, nullptr);
+    const QString description = face->text(QAccessible::Description);
+    for (const char* key : {"Strg+Plus", "Strg+Minus", "Strg+0", "Strg+Mausrad"})
+        EXPECT_TRUE(description.contains(QString::fromUtf8(key))) << key;
+}
+
+} // namespace
+} // namespace bitlupe::testing
