@@ -275,6 +275,44 @@ class Lesson(DesktopTest):
             self.assertTrue(any(german in item.replace("&", "") for item in items),
                             f"the memo's context menu reads {items}, no {german!r}")
 
+    def test_ctrl_plus_zooms_the_lesson_and_ctrl_zero_restores_it(self):
+        self.wait_active(self.window)
+        self.wait_focus("Eingabetext")
+        self.desktop.key("alt+u")
+        self.wait_text("Anzahl der Eingabezeichen", "96")
+        watched = ("Eingabetext", "Umwandeln in Binärmuster", "Bits des gewählten Blocks")
+        texts = ("Eingabetext", "Angefügte Füllzeichen", "Codes der Eingabezeichen",
+                 "Anzahl der Eingabezeichen", "Anzahl der Eingabebits")
+
+        def cell_names():
+            grid = self.control("Bits des gewählten Blocks")
+            return sorted(n.name for n in self.app.walk(grid) if n.name.startswith("Block-Zelle"))
+
+        before = {name: extents(self.control(name))[2:] for name in watched}
+        before_texts = {name: text_of(self.control(name)) for name in texts}
+        before_cells = cell_names()
+        outer = self.desktop.outer_geometry(self.window)
+
+        def sizes_at(percent):
+            now = {name: extents(self.control(name))[2:] for name in watched}
+            return all(abs(now[n][i] - before[n][i] * percent / 100) <= 2
+                       for n in watched for i in (0, 1)) and now
+
+        for key, percent in (("ctrl+plus", 125), ("ctrl+KP_Add", 150), ("ctrl+0", 100)):
+            self.desktop.key(key)
+            try:
+                wait_for(f"the controls at {percent} % after {key}", lambda: sizes_at(percent))
+            except AssertionError:
+                now = {name: extents(self.control(name))[2:] for name in watched}
+                self.fail(f"after {key} the sizes are {now}, at 100 % they were {before}; "
+                          f"expected {percent} %")
+            now_texts = {name: text_of(self.control(name)) for name in texts}
+            self.assertEqual(now_texts, before_texts, f"the lesson's texts changed at {percent} %")
+            self.assertEqual(cell_names(), before_cells, f"the block cells changed at {percent} %")
+            self.assertEqual(self.desktop.title(self.window), "Bitlupe")
+            self.assertEqual(self.desktop.outer_geometry(self.window), outer,
+                             f"the window's frame changed at {percent} %")
+
     def test_close_button_ends_with_zero(self):
         self.click_control(self.control("Schließen"))
         self.expect_exit_zero("a click on Schließen")
