@@ -11,6 +11,7 @@ BITLUPE_PACKAGES=(
   xvfb xauth imagemagick jq
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev
+  build-essential debhelper lintian man-db qt6-translations-l10n
 )
 
 bitlupe_install_deps() {
