@@ -26,6 +26,15 @@ appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate $metai
 # The tree check also follows the launchable to its desktop entry.
 appstreamcli validate-tree --no-net "$scratch" || fail "appstreamcli validate-tree $scratch"
 
+# The AppStream release is the packaged one: same version, same day.
+changelog="$(dirname "$0")/../debian/changelog"
+if [ -f "$changelog" ] && command -v dpkg-parsechangelog >/dev/null; then
+  version="$(dpkg-parsechangelog -l "$changelog" -S Version)"
+  day="$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)"
+  grep -q "<release version=\"$version\" date=\"$day\"" "$metainfo" ||
+    fail "$metainfo has no release $version of $day, as debian/changelog says"
+fi
+
 icon="$(sed -n 's/^Icon=//p' "$desktop")"
 [ -s "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "scalable icon $icon.svg"
 for size in "$@"; do
