@@ -24,8 +24,11 @@ bitlupe_build_package() {
     tar -C "$root" --exclude=./build --exclude='./obj-*' --exclude=./.git -cf - . |
       tar -xf - -C "$copy"
   fi
+  # debhelper gives the build a HOME of its own, so ccache is told where the
+  # user's cache is.
   local launcher=()
-  command -v ccache >/dev/null && launcher=(env CMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  command -v ccache >/dev/null &&
+    launcher=(env CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_DIR="$(ccache -k cache_dir)")
   (cd "$copy" &&
     "${launcher[@]}" dpkg-buildpackage -us -uc -j"$(nproc)" >"$out/build.log" 2>&1) || {
     tail -n 60 "$out/build.log" >&2
