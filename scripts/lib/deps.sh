@@ -12,6 +12,7 @@ BITLUPE_PACKAGES=(
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev
   openbox xdotool x11-utils x11-xkb-utils xkb-data dbus at-spi2-core python3-pyatspi python3-gi
+  build-essential debhelper lintian man-db
 )
 
 bitlupe_install_deps() {
