@@ -231,14 +231,8 @@ TEST_P(UndoTest, UndoStopsAtWhatTheProgramWrote) {
     EXPECT_EQ(text(), written) << "typing is not undoable";
 }
 
-QWidget* TheInputMemo(const TForm1& form) {
-    return form.InputMemo;
-}
 QWidget* TheCodeMemo(const TForm1& form) {
     return form.ASCIIInputMemo;
-}
-QWidget* TheKeyEdit(const TForm1& form) {
-    return form.KeyEdit;
 }
 QWidget* TheParityEdit(const TForm1& form) {
     return form.ParityEdit;
@@ -251,35 +245,35 @@ INSTANTIATE_TEST_SUITE_P(
                                    t.SetInput("DES");
                                    t.Convert();
                                },
-                               TheInputMemo},
+                               InInputMemo},
                       UndoCase{"ConversionWritesTheCodes", [](UndoTest& t) { t.Convert(); },
                                TheCodeMemo},
                       UndoCase{"ClearingEmptiesTheInput",
-                               [](UndoTest& t) { t.Click(t.Window().DeleteBitBtn); }, TheInputMemo},
+                               [](UndoTest& t) { t.Click(t.Window().DeleteBitBtn); }, InInputMemo},
                       UndoCase{"ResetEmptiesTheInput",
                                [](UndoTest& t) {
                                    t.Convert();
                                    t.Click(t.Window().RetryBitBtn);
                                },
-                               TheInputMemo},
+                               InInputMemo},
                       UndoCase{"KeyCommandReplacesTypedText",
                                [](UndoTest& t) {
                                    QTest::keyClicks(t.Window().KeyEdit, "101");
                                    t.Click(t.Window().RandomKeyBitBtn);
                                },
-                               TheKeyEdit},
+                               InKeyEdit},
                       UndoCase{"KeyViewShowsTheGroups",
                                [](UndoTest& t) {
                                    t.Click(t.Window().RandomKeyBitBtn);
                                    t.Click(t.Window().SevenBitGroupsBitBtn);
                                },
-                               TheKeyEdit},
+                               InKeyEdit},
                       UndoCase{"ResetEmptiesTheKey",
                                [](UndoTest& t) {
                                    t.Click(t.Window().RandomKeyBitBtn);
                                    t.Click(t.Window().RetryBitBtn);
                                },
-                               TheKeyEdit},
+                               InKeyEdit},
                       UndoCase{"ResetEmptiesTheParityLine",
                                [](UndoTest& t) {
                                    t.Click(t.Window().RandomKeyBitBtn);
