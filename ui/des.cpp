@@ -8,6 +8,7 @@
 #include "ui/des_layout.h"
 #include "ui/widgets/windows1252.h"
 #include "ui/window_placement.h"
+#include "ui/zoom_style.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QVBoxLayout>
@@ -521,6 +523,7 @@ void TForm1::SetZoom(int percent) {
         topCharacters[i] = TopCharacter(memos[i]);
 
     ClientArea->setUpdatesEnabled(false);
+    ZoomStyledParts(percent);
     setFont(MakeWindowFont(percent));
     for (const ControlSpec& spec : FixedLayout) {
         std::visit(
@@ -571,6 +574,21 @@ void TForm1::SetZoom(int percent) {
     down->setValue((corner.y() * percent + previous / 2) / previous);
     for (std::size_t i = 0; i < memos.size(); ++i)
         ShowAtTop(memos[i], topCharacters[i]);
+}
+
+void TForm1::ZoomStyledParts(int percent) {
+    if (ZoomStyle == nullptr) {
+        ZoomStyle = new TZoomStyle(QStyleFactory::create(QApplication::style()->name()), this);
+        for (QWidget* control : ClientArea->findChildren<QWidget*>())
+            control->setStyle(ZoomStyle);
+    }
+    ZoomStyle->SetPercent(percent);
+    // The controls keep some of the style's sizes, e.g. a memo its scroll bar's width, until
+    // they are told that the style changed.
+    for (QWidget* control : ClientArea->findChildren<QWidget*>()) {
+        QEvent changed(QEvent::StyleChange);
+        QApplication::sendEvent(control, &changed);
+    }
 }
 
 TBitBtn* TForm1::AcceleratorButton(QChar letter) const {
