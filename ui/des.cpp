@@ -583,11 +583,10 @@ void TForm1::ZoomStyledParts(int percent) {
             control->setStyle(ZoomStyle);
     }
     ZoomStyle->SetPercent(percent);
-    // The controls keep some of the style's sizes, e.g. a memo its scroll bar's width, until
-    // they are told that the style changed.
-    for (QWidget* control : ClientArea->findChildren<QWidget*>()) {
+    // A memo keeps its scroll bar's width until it is told that the style changed.
+    for (TMemo* memo : {InputMemo, ASCIIInputMemo, BinaryInputMemo}) {
         QEvent changed(QEvent::StyleChange);
-        QApplication::sendEvent(control, &changed);
+        QApplication::sendEvent(memo, &changed);
     }
 }
 
