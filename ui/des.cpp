@@ -566,6 +566,13 @@ void TForm1::SetZoom(int percent) {
     }
     ClientArea->resize(Panel1->geometry().bottomRight().x() + 1,
                        Panel1->geometry().bottomRight().y() + 1);
+    // A memo takes its scroll bar's width from the style when it is resized or told that the
+    // style changed. Told only now, after its new size: before it, the new width of the bar
+    // would lay the memo's whole text out once more.
+    for (TMemo* memo : memos) {
+        QEvent changed(QEvent::StyleChange);
+        QApplication::sendEvent(memo, &changed);
+    }
     ClientArea->setUpdatesEnabled(true);
 
     // The content point at the view's top-left corner stays there, as far as the scroll
@@ -583,11 +590,6 @@ void TForm1::ZoomStyledParts(int percent) {
             control->setStyle(ZoomStyle);
     }
     ZoomStyle->SetPercent(percent);
-    // A memo keeps its scroll bar's width until it is told that the style changed.
-    for (TMemo* memo : {InputMemo, ASCIIInputMemo, BinaryInputMemo}) {
-        QEvent changed(QEvent::StyleChange);
-        QApplication::sendEvent(memo, &changed);
-    }
 }
 
 TBitBtn* TForm1::AcceleratorButton(QChar letter) const {
