@@ -530,13 +530,16 @@ void TForm1::SetZoom(int percent) {
             [&](auto member) {
                 auto* control = this->*member;
                 using Control = std::remove_pointer_t<decltype(control)>;
-                QFont font = FontOf(spec.Font, percent);
-                // A memo that lays out its digits without shaping keeps doing so; a second
-                // change of font would lay its whole text out once more.
-                if constexpr (std::is_same_v<Control, TMemo>)
-                    font.setStyleStrategy(control->font().styleStrategy());
-                control->setFont(font);
-                PlaceFixed(control, spec, percent);
+                // A memo takes its new width first, which only marks its text for layout;
+                // its new font then lays the text out once, at that width. An edit is placed
+                // after its font, which sets its height from the font.
+                if constexpr (std::is_same_v<Control, TMemo>) {
+                    PlaceFixed(control, spec, percent);
+                    control->setFont(FontOf(spec.Font, percent));
+                } else {
+                    control->setFont(FontOf(spec.Font, percent));
+                    PlaceFixed(control, spec, percent);
+                }
                 if constexpr (std::is_same_v<Control, TBitBtn>)
                     control->SetPictureScale(percent / 100.0);
                 else if constexpr (std::is_same_v<Control, TStatusBar>) {
@@ -566,13 +569,6 @@ void TForm1::SetZoom(int percent) {
     }
     ClientArea->resize(Panel1->geometry().bottomRight().x() + 1,
                        Panel1->geometry().bottomRight().y() + 1);
-    // A memo takes its scroll bar's width from the style when it is resized or told that the
-    // style changed. Told only now, after its new size: before it, the new width of the bar
-    // would lay the memo's whole text out once more.
-    for (TMemo* memo : memos) {
-        QEvent changed(QEvent::StyleChange);
-        QApplication::sendEvent(memo, &changed);
-    }
     ClientArea->setUpdatesEnabled(true);
 
     // The content point at the view's top-left corner stays there, as far as the scroll
@@ -590,6 +586,16 @@ void TForm1::ZoomStyledParts(int percent) {
             control->setStyle(ZoomStyle);
     }
     ZoomStyle->SetPercent(percent);
+    // A memo keeps its frame's width, and its scroll bars their widths, until they are told
+    // that the style changed. Told before the memo's new size and font, this only marks the
+    // memo's text for layout.
+    for (TMemo* memo : {InputMemo, ASCIIInputMemo, BinaryInputMemo})
+        for (QWidget* control :
+             {static_cast<QWidget*>(memo->verticalScrollBar()),
+              static_cast<QWidget*>(memo->horizontalScrollBar()), static_cast<QWidget*>(memo)}) {
+            QEvent changed(QEvent::StyleChange);
+            QApplication::sendEvent(control, &changed);
+        }
 }
 
 TBitBtn* TForm1::AcceleratorButton(QChar letter) const {
