@@ -582,8 +582,11 @@ void TForm1::SetZoom(int percent) {
 void TForm1::ZoomStyledParts(int percent) {
     if (ZoomStyle == nullptr) {
         ZoomStyle = new TZoomStyle(QStyleFactory::create(QApplication::style()->name()), this);
+        // Labels and cell panels draw nothing of the style's own; the 600 of them keep it.
         for (QWidget* control : ClientArea->findChildren<QWidget*>())
-            control->setStyle(ZoomStyle);
+            if (qobject_cast<TAutoSizeLabel*>(control) == nullptr &&
+                qobject_cast<TPanel*>(control) == nullptr)
+                control->setStyle(ZoomStyle);
     }
     ZoomStyle->SetPercent(percent);
     // A memo keeps its frame's width, and its scroll bars their widths, until they are told
