@@ -26,10 +26,8 @@ class QKeyEvent;
 class QScrollArea;
 
 namespace bitlupe {
-class TZoomStyle;
-}
 
-namespace bitlupe {
+class TZoomStyle;
 
 // The one window of the lesson. Its controls are public, as the lesson's
 // handlers and the tests read them by name.
