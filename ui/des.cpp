@@ -8,6 +8,7 @@
 #include "ui/des_layout.h"
 #include "ui/widgets/windows1252.h"
 #include "ui/window_placement.h"
+#include "ui/zoom_style.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QVBoxLayout>
@@ -521,19 +523,23 @@ void TForm1::SetZoom(int percent) {
         topCharacters[i] = TopCharacter(memos[i]);
 
     ClientArea->setUpdatesEnabled(false);
+    ZoomStyledParts(percent);
     setFont(MakeWindowFont(percent));
     for (const ControlSpec& spec : FixedLayout) {
         std::visit(
             [&](auto member) {
                 auto* control = this->*member;
                 using Control = std::remove_pointer_t<decltype(control)>;
-                QFont font = FontOf(spec.Font, percent);
-                // A memo that lays out its digits without shaping keeps doing so; a second
-                // change of font would lay its whole text out once more.
-                if constexpr (std::is_same_v<Control, TMemo>)
-                    font.setStyleStrategy(control->font().styleStrategy());
-                control->setFont(font);
-                PlaceFixed(control, spec, percent);
+                // A memo takes its new width first, which only marks its text for layout;
+                // its new font then lays the text out once, at that width. An edit is placed
+                // after its font, which sets its height from the font.
+                if constexpr (std::is_same_v<Control, TMemo>) {
+                    PlaceFixed(control, spec, percent);
+                    control->setFont(FontOf(spec.Font, percent));
+                } else {
+                    control->setFont(FontOf(spec.Font, percent));
+                    PlaceFixed(control, spec, percent);
+                }
                 if constexpr (std::is_same_v<Control, TBitBtn>)
                     control->SetPictureScale(percent / 100.0);
                 else if constexpr (std::is_same_v<Control, TStatusBar>) {
@@ -571,6 +577,28 @@ void TForm1::SetZoom(int percent) {
     down->setValue((corner.y() * percent + previous / 2) / previous);
     for (std::size_t i = 0; i < memos.size(); ++i)
         ShowAtTop(memos[i], topCharacters[i]);
+}
+
+void TForm1::ZoomStyledParts(int percent) {
+    if (ZoomStyle == nullptr) {
+        ZoomStyle = new TZoomStyle(QStyleFactory::create(QApplication::style()->name()), this);
+        // Labels and cell panels draw nothing of the style's own; the 600 of them keep it.
+        for (QWidget* control : ClientArea->findChildren<QWidget*>())
+            if (qobject_cast<TAutoSizeLabel*>(control) == nullptr &&
+                qobject_cast<TPanel*>(control) == nullptr)
+                control->setStyle(ZoomStyle);
+    }
+    ZoomStyle->SetPercent(percent);
+    // A memo keeps its frame's width, and its scroll bars their widths, until they are told
+    // that the style changed. Told before the memo's new size and font, this only marks the
+    // memo's text for layout.
+    for (TMemo* memo : {InputMemo, ASCIIInputMemo, BinaryInputMemo})
+        for (QWidget* control :
+             {static_cast<QWidget*>(memo->verticalScrollBar()),
+              static_cast<QWidget*>(memo->horizontalScrollBar()), static_cast<QWidget*>(memo)}) {
+            QEvent changed(QEvent::StyleChange);
+            QApplication::sendEvent(control, &changed);
+        }
 }
 
 TBitBtn* TForm1::AcceleratorButton(QChar letter) const {

@@ -27,6 +27,8 @@ class QScrollArea;
 
 namespace bitlupe {
 
+class TZoomStyle;
+
 // The one window of the lesson. Its controls are public, as the lesson's
 // handlers and the tests read them by name.
 class TForm1 : public QWidget, public CellAccess {
@@ -144,6 +146,7 @@ private:
     bool HandleZoomKey(const QKeyEvent& key);
     void StepZoom(int direction);
     void SetZoom(int percent);
+    void ZoomStyledParts(int percent);
 
     std::unique_ptr<TDesState> OwnState;
     TDesState* DesState = nullptr;
@@ -155,6 +158,8 @@ private:
     TCellGrids Cells;
     bool WritingStartingTexts = false;
     int Zoom = 100;
+    // Made at the first zoom step; until then the controls draw with the application's style.
+    TZoomStyle* ZoomStyle = nullptr;
     int WheelRemainder = 0;
 };
 

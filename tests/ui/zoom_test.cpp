@@ -10,6 +10,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolTip>
@@ -127,6 +129,31 @@ TEST_P(ZoomStepTest, EveryControlIsLaidOutAgainAtTheFactor) {
     auto* area = Form->findChild<QWidget*>("ClientArea");
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->size(), QSize(scaled(1321), scaled(825)));
+
+    // What the style draws at a fixed size grows too: the radio circles, the memos' scroll
+    // bars and, above 150 %, their frames.
+    const QStyle* designed = QApplication::style();
+    QRadioButton* item = Form->ParityRadioGroup->Item(1);
+    QStyleOptionButton radio;
+    radio.initFrom(item);
+    const QRect indicator =
+        item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &radio, item);
+    EXPECT_EQ(indicator.size(),
+              QSize(scaled(designed->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)),
+                    scaled(designed->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight))));
+    const int extent = designed->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int memoFrame = designed->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    for (TMemo* memo : {Form->InputMemo, Form->ASCIIInputMemo, Form->BinaryInputMemo}) {
+        EXPECT_EQ(memo->verticalScrollBar()->width(), scaled(extent))
+            << memo->objectName().toStdString();
+        EXPECT_EQ(memo->frameWidth(), percent <= 150 ? memoFrame : scaled(memoFrame))
+            << memo->objectName().toStdString();
+        // The bar stands inside the frame, at the memo's right edge.
+        const QScrollBar* bar = memo->verticalScrollBar();
+        EXPECT_EQ(bar->mapTo(memo, QPoint(bar->width() - 1, 0)).x(),
+                  memo->width() - 1 - memo->frameWidth())
+            << memo->objectName().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,6 +202,36 @@ TEST_F(ZoomTest, StopsAtTheEndsAndCtrlZeroGoesBackToTheDesignedLayout) {
     Key(Qt::Key_Minus, Qt::NoModifier);
     EXPECT_TRUE(Form->InputMemo->Text().endsWith("-"));
     EXPECT_EQ(Form->ZoomPercent(), 100);
+}
+
+TEST_F(ZoomTest, BackAt100PercentTheWindowLooksAsWhenItOpened) {
+    Convert();
+    PressUp();
+    Click(Form->RandomKeyBitBtn);
+    Click(Form->ParityBitBtn);
+    // No caret, focus frame or hover that could blink or differ between the two pictures.
+    QApplication::focusWidget()->clearFocus();
+    QTest::mouseMove(Form.get(), QPoint(1, 1));
+    QApplication::processEvents();
+    auto* area = Form->findChild<QWidget*>("ClientArea");
+    ASSERT_NE(area, nullptr);
+    const QImage fresh = area->grab().toImage();
+
+    ZoomTo(200);
+    ASSERT_EQ(Form->ZoomPercent(), 200);
+    ZoomTo(100);
+    ASSERT_EQ(Form->ZoomPercent(), 100);
+    const QImage back = area->grab().toImage();
+    ASSERT_EQ(back.size(), fresh.size());
+    int differing = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < fresh.height(); ++y)
+        for (int x = 0; x < fresh.width(); ++x)
+            if (fresh.pixel(x, y) != back.pixel(x, y) && differing++ == 0)
+                first = QPoint(x, y);
+    QWidget* under = area->childAt(first);
+    EXPECT_EQ(differing, 0) << "the first at " << first.x() << "," << first.y() << " in "
+                            << (under != nullptr ? under->objectName().toStdString() : "");
 }
 
 TEST_F(ZoomTest, CtrlWheelOverAMemoZoomsTheWholeWindowAndNeverTheMemoAlone) {

@@ -114,11 +114,15 @@ void TMemo::AppendText(const QString& text) {
 }
 
 void TMemo::changeEvent(QEvent* event) {
-    QPlainTextEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange && !Shaping) {
+        // The document takes the new font without shaping in one step: QPlainTextEdit would
+        // first give it the font with shaping and so lay the whole text out once for nothing.
+        QAbstractScrollArea::changeEvent(event); // NOLINT(bugprone-parent-virtual-call)
         Shaping = true;
         UseShaping(false);
+        return;
     }
+    QPlainTextEdit::changeEvent(event);
 }
 
 // A long line of digits and blanks is laid out whole when it is set, and OpenType shaping is

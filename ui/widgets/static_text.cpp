@@ -3,6 +3,7 @@
 #include "ui/widgets/static_text.h"
 
 #include <QEvent>
+#include <QHash>
 
 TAutoSizeLabel::TAutoSizeLabel(QWidget* parent) : TAutoSizeLabel(QString(), parent) {}
 
@@ -15,7 +16,24 @@ TAutoSizeLabel::TAutoSizeLabel(const QString& text, QWidget* parent) : QLabel(pa
 
 void TAutoSizeLabel::SetText(const QString& text) {
     QLabel::setText(text);
-    adjustSize();
+    FitToText();
+}
+
+// Hundreds of number labels share a few fonts and texts, and measuring a text shapes it; a zoom
+// step gives each label a new font. So each text is measured once per font.
+void TAutoSizeLabel::FitToText() {
+    static QHash<QString, QSize> measured;
+    ensurePolished();
+    const QString key = font().key() + QLatin1Char('|') + QString::number(margin()) +
+                        QLatin1Char('|') + QString::number(indent()) + QLatin1Char('|') +
+                        QString::number(frameWidth()) + QLatin1Char('|') + text();
+    auto size = measured.constFind(key);
+    if (size == measured.cend()) {
+        if (measured.size() > 4096)
+            measured.clear();
+        size = measured.insert(key, sizeHint());
+    }
+    resize(*size);
 }
 
 void TAutoSizeLabel::changeEvent(QEvent* event) {
@@ -23,7 +41,7 @@ void TAutoSizeLabel::changeEvent(QEvent* event) {
     // Sizing lays the text out; the window builds hundreds of labels font
     // first and text second, so an empty label waits for its text.
     if (event->type() == QEvent::FontChange && !text().isEmpty())
-        adjustSize();
+        FitToText();
 }
 
 TStaticText::TStaticText(QWidget* parent) : TStaticText(QString(), parent) {}

@@ -20,6 +20,10 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+
+private:
+    // Sizes the label to its text, as adjustSize() does.
+    void FitToText();
 };
 
 // One-line caption that never takes the focus.

@@ -172,6 +172,27 @@ TEST_F(MemoTest, LooksAsWithFullShaping) {
     }
 }
 
+// A new font, as a zoom step gives, reaches a memo of digits in one step, still without shaping.
+TEST_F(MemoTest, DigitsTakeANewFontWithoutShaping) {
+    const QString digits = QStringLiteral("065 066 013 010 255 048 049 ").repeated(20);
+    QPlainTextEdit plain;
+    for (QPlainTextEdit* edit : {static_cast<QPlainTextEdit*>(&Memo), &plain}) {
+        edit->setGeometry(0, 0, 345, 113);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setCursorWidth(0);
+    }
+    Memo.SetText(digits);
+    plain.setPlainText(digits);
+    QFont larger(QStringLiteral("Liberation Mono"));
+    larger.setPointSizeF(15);
+    larger.setBold(true);
+    for (QPlainTextEdit* edit : {static_cast<QPlainTextEdit*>(&Memo), &plain})
+        edit->setFont(larger);
+    EXPECT_EQ(Memo.document()->defaultFont().pointSizeF(), 15);
+    EXPECT_TRUE(Memo.document()->defaultFont().styleStrategy() & QFont::PreferNoShaping);
+    EXPECT_EQ(Memo.viewport()->grab().toImage(), plain.viewport()->grab().toImage());
+}
+
 TEST_F(MemoTest, PaintsWithPaletteColours) {
     QPalette pal = Memo.palette();
     pal.setColor(QPalette::Base, QColor(0, 0, 128));

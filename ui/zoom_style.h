@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QProxyStyle>
+
+namespace bitlupe {
+
+// The application's style with the sizes it draws at a fixed number of pixels (indicators,
+// scroll bars, margins, frames, arrows) laid out at the window's zoom instead.
+class TZoomStyle : public QProxyStyle {
+    Q_OBJECT
+
+public:
+    // Takes the style it draws with.
+    TZoomStyle(QStyle* base, QObject* parent);
+
+    int Percent() const { return Zoom; }
+    void SetPercent(int percent) { Zoom = percent; }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    int Zoom = 100;
+};
+
+} // namespace bitlupe
