@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <memory>
@@ -122,6 +124,18 @@ TBareMemos::TBareMemos(bool withCells, QWidget* parent) : QWidget(parent) {
         line->setGeometry(900, 40 + edit * 30, 120, 21);
         Edits.push_back(line);
     }
+}
+
+void TBareMemos::ShowConversion(const TConvertedTexts& texts, const QString& count) {
+    if (!texts.Added.isEmpty()) {
+        QTextCursor cursor(Input->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(texts.Added);
+    }
+    for (QLineEdit* edit : Edits)
+        edit->setText(count);
+    Codes->setPlainText(texts.CodeLine);
+    Patterns->setPlainText(texts.BitPatternLine);
 }
 
 } // namespace bitlupe::bench

@@ -47,6 +47,9 @@ public:
     // Cells: 312 labels and 6 line edits, as many texts as the window's reset writes.
     explicit TBareMemos(bool withCells = false, QWidget* parent = nullptr);
 
+    // What the window's conversion writes, in the same controls' plain form.
+    void ShowConversion(const TConvertedTexts& texts, const QString& count);
+
     QPlainTextEdit* Input = nullptr;
     QPlainTextEdit* Codes = nullptr;
     QPlainTextEdit* Patterns = nullptr;

@@ -179,13 +179,7 @@ int RunBareKeys(TBareMemos& window) {
     const TConvertedTexts texts = ConvertedTexts(input);
     bool converted = false;
     watch.OnAltU = [&] {
-        QTextCursor cursor(window.Input->document());
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(texts.Added);
-        for (QLineEdit* edit : window.Edits)
-            edit->setText(QStringLiteral("65528"));
-        window.Codes->setPlainText(texts.CodeLine);
-        window.Patterns->setPlainText(texts.BitPatternLine);
+        window.ShowConversion(texts, QStringLiteral("65528"));
         converted = true;
     };
     return TimeKeyConversions(

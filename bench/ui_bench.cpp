@@ -85,15 +85,7 @@ struct Windows {
     double TimeFloorConversion(const TConvertedTexts& texts) {
         QElapsedTimer timer;
         timer.start();
-        if (!texts.Added.isEmpty()) {
-            QTextCursor cursor(Floor.Input->document());
-            cursor.movePosition(QTextCursor::End);
-            cursor.insertText(texts.Added);
-        }
-        for (QLineEdit* edit : Floor.Edits)
-            edit->setText(QStringLiteral("8192"));
-        Floor.Codes->setPlainText(texts.CodeLine);
-        Floor.Patterns->setPlainText(texts.BitPatternLine);
+        Floor.ShowConversion(texts, QStringLiteral("8192"));
         Settle();
         return static_cast<double>(timer.nsecsElapsed()) * 1e-9;
     }
