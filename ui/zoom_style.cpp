@@ -4,8 +4,11 @@
 
 #include "ui/des_layout.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QStyleOption>
+
+#include <cmath>
 
 namespace bitlupe {
 
@@ -13,6 +16,36 @@ namespace {
 
 // The side of an arrow's triangle at 100 %, across its base.
 constexpr int ArrowBase = 7;
+
+constexpr QStyle::SubControls ScrollBarButtons =
+    QStyle::SC_ScrollBarAddLine | QStyle::SC_ScrollBarSubLine;
+
+// Calls draw with a copy of the option, of the option's own kind, that covers rect.
+template <typename Draw> void WithRect(const QStyleOption* option, const QRect& rect, Draw draw) {
+    const auto drawCopy = [&](auto copy) {
+        copy.rect = rect;
+        draw(&copy);
+    };
+    if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option))
+        drawCopy(*frame);
+    else if (const auto* tool = qstyleoption_cast<const QStyleOptionToolButton*>(option))
+        drawCopy(*tool);
+    else if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+        drawCopy(*button);
+    else
+        drawCopy(*option);
+}
+
+// Font metrics that tell the style a resolution of the zoom's share of the screen's: the
+// style sizes some pictures (the scroll bars' arrows) by that resolution.
+QFontMetrics ZoomedFontMetrics(const QStyleOption& option, int percent) {
+    QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const qreal dpi = option.fontMetrics.fontDpi() * percent / 100.0;
+    const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
+    device.setDotsPerMeterX(dotsPerMeter);
+    device.setDotsPerMeterY(dotsPerMeter);
+    return QFontMetrics(QFont(), &device);
+}
 
 } // namespace
 
@@ -23,6 +56,8 @@ TZoomStyle::TZoomStyle(QStyle* base, QObject* parent) : QProxyStyle(base) {
 int TZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                             const QWidget* widget) const {
     const int designed = QProxyStyle::pixelMetric(metric, option, widget);
+    if (AtDesignedSize)
+        return designed;
     switch (metric) {
     case PM_ExclusiveIndicatorWidth:
     case PM_ExclusiveIndicatorHeight:
@@ -47,15 +82,95 @@ int TZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 
 void TZoomStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const {
-    const bool arrow = element == PE_IndicatorArrowUp || element == PE_IndicatorArrowDown ||
-                       element == PE_IndicatorArrowLeft || element == PE_IndicatorArrowRight;
-    if (!arrow || Zoom == 100 || option == nullptr) {
+    if (Zoom == 100 || option == nullptr) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
+    const int frame = layout::FrameWidth(Zoom);
+    switch (element) {
+    case PE_IndicatorArrowUp:
+    case PE_IndicatorArrowDown:
+    case PE_IndicatorArrowLeft:
+    case PE_IndicatorArrowRight:
+        DrawArrow(element, *option, painter);
+        return;
+    case PE_FrameLineEdit:
+    case PE_Frame:
+    case PE_PanelButtonCommand:
+        if (frame > 1) {
+            // The style draws these with 1-pixel lines along the rectangle's edge. Drawn again
+            // one pixel further in, each time, the lines stand side by side as one frame.
+            for (int inset = 0; inset < frame; ++inset)
+                WithRect(option, option->rect.adjusted(inset, inset, -inset, -inset),
+                         [&](const QStyleOption* inner) {
+                             QProxyStyle::drawPrimitive(element, inner, painter, widget);
+                         });
+            return;
+        }
+        break;
+    case PE_IndicatorRadioButton:
+    case PE_IndicatorCheckBox:
+        if (frame > 1) {
+            // The indicator is drawn as at 100 % and magnified as a shape, so that its ring
+            // and its mark grow with it and stay sharp.
+            const QRect& r = option->rect;
+            const QSize designed(Unzoomed(r.width()), Unzoomed(r.height()));
+            painter->save();
+            painter->translate(r.topLeft());
+            painter->scale(qreal(r.width()) / designed.width(),
+                           qreal(r.height()) / designed.height());
+            WithRect(option, QRect(QPoint(0, 0), designed), [&](const QStyleOption* small) {
+                QProxyStyle::drawPrimitive(element, small, painter, widget);
+            });
+            painter->restore();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void TZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                    QPainter* painter, const QWidget* widget) const {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || bar == nullptr || Zoom == 100) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    QStyleOptionSlider zoomed(*bar);
+    zoomed.fontMetrics = ZoomedFontMetrics(*bar, Zoom);
+    if (layout::FrameWidth(Zoom) > 1 && (bar->subControls & ~ScrollBarButtons)) {
+        // Groove and slider are drawn as at 100 % and magnified as shapes, so that their
+        // lines grow with the zoom. The buttons are drawn after them at the zoomed size: the
+        // style draws their arrows from pictures, which must not be magnified.
+        const QRect& r = bar->rect;
+        QStyleOptionSlider designed(*bar);
+        designed.subControls &= ~ScrollBarButtons;
+        designed.rect = QRect(0, 0, Unzoomed(r.width()), Unzoomed(r.height()));
+        painter->save();
+        painter->translate(r.topLeft());
+        painter->scale(qreal(r.width()) / designed.rect.width(),
+                       qreal(r.height()) / designed.rect.height());
+        AtDesignedSize = true;
+        QProxyStyle::drawComplexControl(control, &designed, painter, widget);
+        AtDesignedSize = false;
+        painter->restore();
+        zoomed.subControls &= ScrollBarButtons;
+    }
+    QProxyStyle::drawComplexControl(control, &zoomed, painter, widget);
+}
+
+int TZoomStyle::Unzoomed(int pixels) const {
+    return std::max(1, qRound(pixels * 100.0 / Zoom));
+}
+
+void TZoomStyle::DrawArrow(PrimitiveElement element, const QStyleOption& option,
+                           QPainter* painter) const {
     // The style draws its arrows from a picture of a fixed size; at a zoom the triangle is
     // drawn as a shape of the zoomed size, so that it stays sharp.
-    const QRect& r = option->rect;
+    const QRect& r = option.rect;
     const qreal base = qMin<qreal>(layout::Scaled(ArrowBase, Zoom), qMin(r.width(), r.height()));
     const qreal half = base / 2;
     const qreal depth = (base + 1) / 2;
@@ -81,8 +196,8 @@ void TZoomStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
     painter->setBrush(
-        option->palette.color(option->state & State_Enabled ? QPalette::Active : QPalette::Disabled,
-                              QPalette::ButtonText));
+        option.palette.color(option.state & State_Enabled ? QPalette::Active : QPalette::Disabled,
+                             QPalette::ButtonText));
     painter->drawPolygon(triangle.translated(centre));
     painter->restore();
 }

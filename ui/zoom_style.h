@@ -22,9 +22,17 @@ public:
                     const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
 
 private:
+    // A length at the zoom as it was laid out at 100 %.
+    int Unzoomed(int pixels) const;
+    void DrawArrow(PrimitiveElement element, const QStyleOption& option, QPainter* painter) const;
+
     int Zoom = 100;
+    // Set while a control is drawn as at 100 % to be magnified: the sizes are the style's own.
+    mutable bool AtDesignedSize = false;
 };
 
 } // namespace bitlupe

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QHelpEvent>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -167,6 +168,53 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoomStep{250, Qt::Key_Equal, Qt::ControlModifier},
                       ZoomStep{300, Qt::Key_Plus, Qt::ControlModifier}),
     [](const auto& info) { return std::to_string(info.param.Percent); });
+
+// Pixels in a row of a widget's picture, from its left edge, up to the first that is lighter.
+int DarkPixelsFromTheLeft(QWidget* widget, int row, int lightest) {
+    const QImage picture = widget->grab().toImage();
+    int x = 0;
+    while (x < picture.width() && qGray(picture.pixel(x, row)) <= lightest)
+        ++x;
+    return x;
+}
+
+// The width of the part of an image's rows from top to bottom that has the colour of a
+// scroll bar's arrow: the memo's yellow text colour, drawn over its dark blue. Pixels that
+// the arrow's edge only partly covers count too.
+int ArrowWidth(const QImage& picture, int top, int bottom) {
+    int left = picture.width();
+    int right = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.red() > 80) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    return right - left + 1;
+}
+
+class DrawnLineTest : public ZoomTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DrawnLineTest, FramesGrowAbove150PercentAndArrowsWithEveryStep) {
+    const int percent = GetParam();
+    ZoomTo(percent);
+    const int frame = layout::FrameWidth(percent);
+    // The frame's grey is darker than the white field of an edit and a button's face.
+    EXPECT_EQ(DarkPixelsFromTheLeft(Form->InputEdit, Form->InputEdit->height() / 2, 215), frame);
+    EXPECT_EQ(DarkPixelsFromTheLeft(Form->BinaryBitBtn, Form->BinaryBitBtn->height() / 2, 215),
+              frame);
+
+    // The style's arrow is 8 pixels wide at 100 %, at a place between two pixels.
+    QScrollBar* bar = Form->InputMemo->verticalScrollBar();
+    const QImage picture = bar->grab().toImage();
+    const int arrow = ArrowWidth(picture, 0, bar->height() / 2);
+    EXPECT_GE(arrow, AtZoom(8, percent) - 1);
+    EXPECT_LE(arrow, AtZoom(8, percent) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, DrawnLineTest, ::testing::Values(75, 100, 150, 175, 200, 250, 300));
 
 TEST_F(ZoomTest, StopsAtTheEndsAndCtrlZeroGoesBackToTheDesignedLayout) {
     // The controls of the layout and the grids, whose names are their own.
