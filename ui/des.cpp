@@ -176,10 +176,10 @@ void PlaceFixed(QWidget* control, const ControlSpec& spec, int percent) {
 template <typename Look>
 void PlaceGridControl(QWidget* control, const WindowGrid& grid, const Look& look, bool label,
                       int cell, int percent) {
-    control->resize(Scaled(look.Width, percent),
-                    look.Height > 0 ? Scaled(look.Height, percent) : control->height());
     const QPoint place = DesignedCellPlace(grid, label, cell);
-    control->move(Scaled(place.x(), percent), Scaled(place.y(), percent));
+    control->setGeometry(Scaled(place.x(), percent), Scaled(place.y(), percent),
+                         Scaled(look.Width, percent),
+                         look.Height > 0 ? Scaled(look.Height, percent) : control->height());
 }
 
 std::vector<int> StatusPanelWidths(int percent) {
@@ -587,8 +587,13 @@ void TForm1::ZoomStyledParts(int percent) {
             if (qobject_cast<TAutoSizeLabel*>(control) == nullptr &&
                 qobject_cast<TPanel*>(control) == nullptr)
                 control->setStyle(ZoomStyle);
+        ViewBarStyle = new TZoomStyle(QStyleFactory::create(QApplication::style()->name()), this,
+                                      TZoomStyle::TParts::ViewScrollBars);
+        ClientScroller->horizontalScrollBar()->setStyle(ViewBarStyle);
+        ClientScroller->verticalScrollBar()->setStyle(ViewBarStyle);
     }
     ZoomStyle->SetPercent(percent);
+    ViewBarStyle->SetPercent(percent);
     // A memo keeps its frame's width, and its scroll bars their widths, until they are told
     // that the style changed. Told before the memo's new size and font, this only marks the
     // memo's text for layout.

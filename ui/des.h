@@ -160,6 +160,7 @@ private:
     int Zoom = 100;
     // Made at the first zoom step; until then the controls draw with the application's style.
     TZoomStyle* ZoomStyle = nullptr;
+    TZoomStyle* ViewBarStyle = nullptr;
     int WheelRemainder = 0;
 };
 

@@ -49,14 +49,15 @@ QFontMetrics ZoomedFontMetrics(const QStyleOption& option, int percent) {
 
 } // namespace
 
-TZoomStyle::TZoomStyle(QStyle* base, QObject* parent) : QProxyStyle(base) {
+TZoomStyle::TZoomStyle(QStyle* base, QObject* parent, TParts parts)
+    : QProxyStyle(base), Parts(parts) {
     setParent(parent);
 }
 
 int TZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                             const QWidget* widget) const {
     const int designed = QProxyStyle::pixelMetric(metric, option, widget);
-    if (AtDesignedSize)
+    if (AtDesignedSize || Parts == TParts::ViewScrollBars)
         return designed;
     switch (metric) {
     case PM_ExclusiveIndicatorWidth:
@@ -82,7 +83,7 @@ int TZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 
 void TZoomStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const {
-    if (Zoom == 100 || option == nullptr) {
+    if (Zoom == 100 || option == nullptr || Parts == TParts::ViewScrollBars) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
@@ -139,14 +140,35 @@ void TZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    QStyleOptionSlider zoomed(*bar);
-    zoomed.fontMetrics = ZoomedFontMetrics(*bar, Zoom);
-    if (layout::FrameWidth(Zoom) > 1 && (bar->subControls & ~ScrollBarButtons)) {
+    // Qt's raster engine hands a fill of more than about 96 rows to worker threads, and for a
+    // scroll bar's few plain fills waking them takes many times longer than the drawing; most
+    // of a zoom step's repaint went there. Drawn in bands of fewer rows, each fill stays on
+    // this thread. Some gradient pixels come out one shade apart, so at 100 % the bars are
+    // drawn whole, as when the window opened.
+    constexpr int Band = 64;
+    const QRect& r = bar->rect;
+    for (int top = r.top(); top <= r.bottom(); top += Band) {
+        painter->save();
+        painter->setClipRect(QRect(r.left(), top, r.width(), Band), Qt::IntersectClip);
+        DrawScrollBar(*bar, painter, widget);
+        painter->restore();
+    }
+}
+
+void TZoomStyle::DrawScrollBar(const QStyleOptionSlider& bar, QPainter* painter,
+                               const QWidget* widget) const {
+    if (Parts == TParts::ViewScrollBars) {
+        QProxyStyle::drawComplexControl(CC_ScrollBar, &bar, painter, widget);
+        return;
+    }
+    QStyleOptionSlider zoomed(bar);
+    zoomed.fontMetrics = ZoomedFontMetrics(bar, Zoom);
+    if (layout::FrameWidth(Zoom) > 1 && (bar.subControls & ~ScrollBarButtons)) {
         // Groove and slider are drawn as at 100 % and magnified as shapes, so that their
         // lines grow with the zoom. The buttons are drawn after them at the zoomed size: the
         // style draws their arrows from pictures, which must not be magnified.
-        const QRect& r = bar->rect;
-        QStyleOptionSlider designed(*bar);
+        const QRect& r = bar.rect;
+        QStyleOptionSlider designed(bar);
         designed.subControls &= ~ScrollBarButtons;
         designed.rect = QRect(0, 0, Unzoomed(r.width()), Unzoomed(r.height()));
         painter->save();
@@ -154,12 +176,12 @@ void TZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
         painter->scale(qreal(r.width()) / designed.rect.width(),
                        qreal(r.height()) / designed.rect.height());
         AtDesignedSize = true;
-        QProxyStyle::drawComplexControl(control, &designed, painter, widget);
+        QProxyStyle::drawComplexControl(CC_ScrollBar, &designed, painter, widget);
         AtDesignedSize = false;
         painter->restore();
         zoomed.subControls &= ScrollBarButtons;
     }
-    QProxyStyle::drawComplexControl(control, &zoomed, painter, widget);
+    QProxyStyle::drawComplexControl(CC_ScrollBar, &zoomed, painter, widget);
 }
 
 int TZoomStyle::Unzoomed(int pixels) const {

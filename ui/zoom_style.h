@@ -4,6 +4,8 @@
 
 #include <QProxyStyle>
 
+class QStyleOptionSlider;
+
 namespace bitlupe {
 
 // The application's style with the sizes it draws at a fixed number of pixels (indicators,
@@ -12,8 +14,12 @@ class TZoomStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
+    // What a style zooms: the controls of the zoomed content, or, for the view's own scroll
+    // bars, which keep their size, nothing but the way they are drawn.
+    enum class TParts { Content, ViewScrollBars };
+
     // Takes the style it draws with.
-    TZoomStyle(QStyle* base, QObject* parent);
+    TZoomStyle(QStyle* base, QObject* parent, TParts parts = TParts::Content);
 
     int Percent() const { return Zoom; }
     void SetPercent(int percent) { Zoom = percent; }
@@ -26,11 +32,14 @@ public:
                             QPainter* painter, const QWidget* widget = nullptr) const override;
 
 private:
+    void DrawScrollBar(const QStyleOptionSlider& bar, QPainter* painter,
+                       const QWidget* widget) const;
     // A length at the zoom as it was laid out at 100 %.
     int Unzoomed(int pixels) const;
     void DrawArrow(PrimitiveElement element, const QStyleOption& option, QPainter* painter) const;
 
     int Zoom = 100;
+    TParts Parts = TParts::Content;
     // Set while a control is drawn as at 100 % to be magnified: the sizes are the style's own.
     mutable bool AtDesignedSize = false;
 };

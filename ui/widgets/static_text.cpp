@@ -5,6 +5,26 @@
 #include <QEvent>
 #include <QHash>
 
+namespace {
+
+// What a label's size depends on. The font itself is the key, not its text form, which takes
+// longer to write than the text takes to measure.
+struct TMeasuredText {
+    QFont Font;
+    int Margin = 0;
+    int Indent = 0;
+    int Frame = 0;
+    QString Text;
+
+    bool operator==(const TMeasuredText&) const = default;
+};
+
+size_t qHash(const TMeasuredText& key, size_t seed = 0) {
+    return qHashMulti(seed, key.Font, key.Margin, key.Indent, key.Frame, key.Text);
+}
+
+} // namespace
+
 TAutoSizeLabel::TAutoSizeLabel(QWidget* parent) : TAutoSizeLabel(QString(), parent) {}
 
 TAutoSizeLabel::TAutoSizeLabel(const QString& text, QWidget* parent) : QLabel(parent) {
@@ -22,11 +42,9 @@ void TAutoSizeLabel::SetText(const QString& text) {
 // Hundreds of number labels share a few fonts and texts, and measuring a text shapes it; a zoom
 // step gives each label a new font. So each text is measured once per font.
 void TAutoSizeLabel::FitToText() {
-    static QHash<QString, QSize> measured;
+    static QHash<TMeasuredText, QSize> measured;
     ensurePolished();
-    const QString key = font().key() + QLatin1Char('|') + QString::number(margin()) +
-                        QLatin1Char('|') + QString::number(indent()) + QLatin1Char('|') +
-                        QString::number(frameWidth()) + QLatin1Char('|') + text();
+    const TMeasuredText key{font(), margin(), indent(), frameWidth(), text()};
     auto size = measured.constFind(key);
     if (size == measured.cend()) {
         if (measured.size() > 4096)
