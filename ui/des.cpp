@@ -523,6 +523,8 @@ void TForm1::SetZoom(int percent) {
         topCharacters[i] = TopCharacter(memos[i]);
 
     ClientArea->setUpdatesEnabled(false);
+    for (TMemo* memo : memos)
+        memo->HoldLayout();
     ZoomStyledParts(percent);
     setFont(MakeWindowFont(percent));
     for (const ControlSpec& spec : FixedLayout) {
@@ -530,16 +532,9 @@ void TForm1::SetZoom(int percent) {
             [&](auto member) {
                 auto* control = this->*member;
                 using Control = std::remove_pointer_t<decltype(control)>;
-                // A memo takes its new width first, which only marks its text for layout;
-                // its new font then lays the text out once, at that width. An edit is placed
-                // after its font, which sets its height from the font.
-                if constexpr (std::is_same_v<Control, TMemo>) {
-                    PlaceFixed(control, spec, percent);
-                    control->setFont(FontOf(spec.Font, percent));
-                } else {
-                    control->setFont(FontOf(spec.Font, percent));
-                    PlaceFixed(control, spec, percent);
-                }
+                // An edit is placed after its font, which sets its height from the font.
+                control->setFont(FontOf(spec.Font, percent));
+                PlaceFixed(control, spec, percent);
                 if constexpr (std::is_same_v<Control, TBitBtn>)
                     control->SetPictureScale(percent / 100.0);
                 else if constexpr (std::is_same_v<Control, TStatusBar>) {
@@ -569,6 +564,8 @@ void TForm1::SetZoom(int percent) {
     }
     ClientArea->resize(Panel1->geometry().bottomRight().x() + 1,
                        Panel1->geometry().bottomRight().y() + 1);
+    for (TMemo* memo : memos)
+        memo->ReleaseLayout();
     ClientArea->setUpdatesEnabled(true);
 
     // The content point at the view's top-left corner stays there, as far as the scroll
@@ -595,8 +592,7 @@ void TForm1::ZoomStyledParts(int percent) {
     ZoomStyle->SetPercent(percent);
     ViewBarStyle->SetPercent(percent);
     // A memo keeps its frame's width, and its scroll bars their widths, until they are told
-    // that the style changed. Told before the memo's new size and font, this only marks the
-    // memo's text for layout.
+    // that the style changed.
     for (TMemo* memo : {InputMemo, ASCIIInputMemo, BinaryInputMemo})
         for (QWidget* control :
              {static_cast<QWidget*>(memo->verticalScrollBar()),

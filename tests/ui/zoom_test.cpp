@@ -216,6 +216,30 @@ TEST_P(DrawnLineTest, FramesGrowAbove150PercentAndArrowsWithEveryStep) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, DrawnLineTest, ::testing::Values(75, 100, 150, 175, 200, 250, 300));
 
+TEST_F(ZoomTest, MemosAreLaidOutAtTheirNewWidthAndFont) {
+    // Long enough for each memo to scroll; the text has both one long line and several lines.
+    QString input;
+    for (int i = 0; i < 60; ++i)
+        input += QStringLiteral("Zeile %1: Verschiebe niemals auf morgen, was sich auch lohnt.\r\n")
+                     .arg(i);
+    SetInput(input);
+    Convert();
+    for (const int percent : {125, 200, 75, 100}) {
+        ZoomTo(percent);
+        for (TMemo* memo : {Form->InputMemo, Form->ASCIIInputMemo, Form->BinaryInputMemo}) {
+            const int zoomedRange = memo->verticalScrollBar()->maximum();
+            const int zoomedLines = memo->document()->lineCount();
+            // Laid out anew from scratch at what the memo has now.
+            memo->document()->markContentsDirty(0, memo->document()->characterCount());
+            QApplication::processEvents();
+            EXPECT_EQ(memo->document()->lineCount(), zoomedLines)
+                << memo->objectName().toStdString() << " at " << percent;
+            EXPECT_EQ(memo->verticalScrollBar()->maximum(), zoomedRange)
+                << memo->objectName().toStdString() << " at " << percent;
+        }
+    }
+}
+
 TEST_F(ZoomTest, StopsAtTheEndsAndCtrlZeroGoesBackToTheDesignedLayout) {
     // The controls of the layout and the grids, whose names are their own.
     const auto named = [this] {

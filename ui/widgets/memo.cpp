@@ -3,7 +3,10 @@
 #include "ui/widgets/memo.h"
 
 #include <QKeyEvent>
+#include <QPlainTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <initializer_list>
@@ -50,7 +53,59 @@ QString ToDocumentText(const QString& text) {
 
 } // namespace
 
+// A long memo text is one paragraph, and the plain-text layout lays a paragraph out whole as
+// soon as anything asks for its size: after a change of width, to set the scroll bar, and
+// after a change of font. A zoom step changes the frame, the width and the font one after the
+// other, and so laid the text out three times. Held, the layout only notes that the font
+// changed and gives no size of a paragraph it would have to lay out; released, it drops
+// every stale line and reports a new size, and the memo lays the text out once, for its
+// scroll bar, at its final width and font.
+class TMemoLayout : public QPlainTextDocumentLayout {
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+    void Hold() { Holding = true; }
+
+    void Release() {
+        Holding = false;
+        // Every paragraph's lines go, for the width and the font may both have changed; their
+        // counts stay as the estimate until a paragraph is laid out again, as after any change
+        // of font.
+        for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+            block.clearLayout();
+            if (block.isVisible() ? block.lineCount() == 0 : block.lineCount() > 0)
+                block.setLineCount(block.isVisible() ? 1 : 0);
+        }
+        requestUpdate();
+        emit documentSizeChanged(documentSize());
+    }
+
+    QRectF blockBoundingRect(const QTextBlock& block) const override {
+        if (Holding && block.isValid() && block.layout()->lineCount() == 0)
+            return {};
+        return QPlainTextDocumentLayout::blockBoundingRect(block);
+    }
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override {
+        // Only a change of the whole document's format (a new default font) waits; a change
+        // of text is laid out as always.
+        const bool wholeFormat =
+            from == 0 && charsRemoved == 0 && charsAdded == document()->characterCount();
+        if (Holding && wholeFormat)
+            return;
+        QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+    }
+
+private:
+    bool Holding = false;
+};
+
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    auto* text = new QTextDocument(this);
+    Layout = new TMemoLayout(text);
+    text->setDocumentLayout(Layout);
+    setDocument(text);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -137,6 +192,14 @@ void TMemo::UseShaping(bool shaping) {
         shown.setStyleStrategy(
             QFont::StyleStrategy(shown.styleStrategy() | QFont::PreferNoShaping));
     document()->setDefaultFont(shown);
+}
+
+void TMemo::HoldLayout() {
+    Layout->Hold();
+}
+
+void TMemo::ReleaseLayout() {
+    Layout->Release();
 }
 
 void TMemo::KeepShapingForLetters() {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+class TMemoLayout;
+
 // Multi-line edit whose text is its lines joined by CR LF. It holds any Windows-1252 text
 // unchanged: a CR or LF that is not part of a CR LF pair stays a character of its own and
 // does not break the line.
@@ -28,6 +30,12 @@ public:
     TEncodeResult EncodedText() const { return ToWindows1252(Text()); }
     void SetTextBytes(std::string_view bytes) { SetText(FromWindows1252(bytes)); }
 
+    // Between these two calls the memo may take a new size, frame and font in several steps:
+    // its text is laid out once, at the end, instead of after each step. Nothing of the memo
+    // is to be read in between.
+    void HoldLayout();
+    void ReleaseLayout();
+
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -37,4 +45,5 @@ private:
     void KeepShapingForLetters();
 
     bool Shaping = true;
+    TMemoLayout* Layout = nullptr;
 };

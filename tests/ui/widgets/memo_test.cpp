@@ -3,6 +3,7 @@
 #include "ui/widgets/memo.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -192,6 +193,65 @@ TEST_F(MemoTest, DigitsTakeANewFontWithoutShaping) {
     EXPECT_TRUE(Memo.document()->defaultFont().styleStrategy() & QFont::PreferNoShaping);
     EXPECT_EQ(Memo.viewport()->grab().toImage(), plain.viewport()->grab().toImage());
 }
+
+struct HeldChange {
+    const char* Name;
+    bool NewFont;
+    bool NewWidth;
+    bool Digits;
+};
+
+class HeldLayoutTest : public MemoTest, public ::testing::WithParamInterface<HeldChange> {};
+
+TEST_P(HeldLayoutTest, ReleasedMemoIsLaidOutAsAPlainEditGivenTheSameChanges) {
+    const HeldChange& change = GetParam();
+    const QString text =
+        change.Digits
+            ? QStringLiteral("065 066 013 010 255 048 049 ").repeated(40)
+            : QStringLiteral("Verschiebe niemals auf morgen, was sich lohnt.\r\n").repeated(12);
+    QPlainTextEdit plain;
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setPointSizeF(12);
+    font.setBold(true);
+    for (QPlainTextEdit* edit : {static_cast<QPlainTextEdit*>(&Memo), &plain}) {
+        edit->setGeometry(0, 0, 345, 113);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setCursorWidth(0);
+        edit->setFont(font);
+        // Shown, so that a new size reaches the memo at once and not when it is painted.
+        edit->show();
+    }
+    Memo.SetText(text);
+    plain.setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (change.Digits)
+        font.setStyleStrategy(QFont::PreferNoShaping);
+
+    QFont larger = font;
+    larger.setPointSizeF(15);
+    const auto changeEdit = [&](QPlainTextEdit* edit) {
+        if (change.NewWidth)
+            edit->resize(431, 141);
+        if (change.NewFont)
+            edit->setFont(larger);
+    };
+    Memo.HoldLayout();
+    changeEdit(&Memo);
+    Memo.ReleaseLayout();
+    changeEdit(&plain);
+    QApplication::processEvents();
+
+    EXPECT_EQ(Memo.document()->lineCount(), plain.document()->lineCount());
+    EXPECT_EQ(Memo.verticalScrollBar()->maximum(), plain.verticalScrollBar()->maximum());
+    EXPECT_EQ(Memo.viewport()->grab().toImage(), plain.viewport()->grab().toImage());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, HeldLayoutTest,
+                         ::testing::Values(HeldChange{"FontOfDigits", true, false, true},
+                                           HeldChange{"WidthOfDigits", false, true, true},
+                                           HeldChange{"BothOfDigits", true, true, true},
+                                           HeldChange{"FontOfLines", true, false, false},
+                                           HeldChange{"BothOfLines", true, true, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(MemoTest, PaintsWithPaletteColours) {
     QPalette pal = Memo.palette();
