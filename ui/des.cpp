@@ -492,9 +492,18 @@ void TForm1::StepZoom(int direction) {
 
 namespace {
 
-// The first character a memo shows in its top line.
+// The first character a memo shows in its top line. Read from the lines as laid out, not by
+// hit-testing the corner, which analyses the whole paragraph's characters first.
 int TopCharacter(const TMemo* memo) {
-    return memo->cursorForPosition(QPoint(0, 0)).position();
+    const int topLine = memo->verticalScrollBar()->value();
+    const QTextBlock block = memo->document()->findBlockByLineNumber(topLine);
+    if (!block.isValid())
+        return 0;
+    const QTextLayout* lines = block.layout();
+    const int lineInBlock = topLine - block.firstLineNumber();
+    if (lines == nullptr || lineInBlock < 0 || lineInBlock >= lines->lineCount())
+        return block.position();
+    return block.position() + lines->lineAt(lineInBlock).textStart();
 }
 
 // Scrolls a memo so that its top line is the one that holds the character.
