@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QStyleOption>
 
 #include <cmath>
@@ -56,7 +57,16 @@ TZoomStyle::TZoomStyle(QStyle* base, QObject* parent, TParts parts)
 
 int TZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                             const QWidget* widget) const {
-    const int designed = QProxyStyle::pixelMetric(metric, option, widget);
+    int designed = 0;
+    if (PlainMetrics != nullptr && option != nullptr) {
+        // The style sizes its metrics by the resolution too; only the arrows are to follow the
+        // zoomed one given to a scroll bar's drawing.
+        QStyleOption plain(*option);
+        plain.fontMetrics = *PlainMetrics;
+        designed = QProxyStyle::pixelMetric(metric, &plain, widget);
+    } else {
+        designed = QProxyStyle::pixelMetric(metric, option, widget);
+    }
     if (AtDesignedSize || Parts == TParts::ViewScrollBars)
         return designed;
     switch (metric) {
@@ -164,12 +174,10 @@ void TZoomStyle::DrawScrollBar(const QStyleOptionSlider& bar, QPainter* painter,
     QStyleOptionSlider zoomed(bar);
     zoomed.fontMetrics = ZoomedFontMetrics(bar, Zoom);
     if (layout::FrameWidth(Zoom) > 1 && (bar.subControls & ~ScrollBarButtons)) {
-        // Groove and slider are drawn as at 100 % and magnified as shapes, so that their
-        // lines grow with the zoom. The buttons are drawn after them at the zoomed size: the
-        // style draws their arrows from pictures, which must not be magnified.
+        // The bar is drawn as at 100 % and magnified as shapes, so that its lines grow with
+        // the zoom.
         const QRect& r = bar.rect;
         QStyleOptionSlider designed(bar);
-        designed.subControls &= ~ScrollBarButtons;
         designed.rect = QRect(0, 0, Unzoomed(r.width()), Unzoomed(r.height()));
         painter->save();
         painter->translate(r.topLeft());
@@ -179,9 +187,36 @@ void TZoomStyle::DrawScrollBar(const QStyleOptionSlider& bar, QPainter* painter,
         QProxyStyle::drawComplexControl(CC_ScrollBar, &designed, painter, widget);
         AtDesignedSize = false;
         painter->restore();
+        // The buttons' arrows came out as magnified pictures; the middle of each button, which
+        // holds its arrow but none of its lines, is drawn again at the zoomed size.
+        const int frame = layout::FrameWidth(Zoom);
+        QRegion middles;
+        for (const SubControl button : {SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
+            if (!(bar.subControls & button))
+                continue;
+            const QRect whole = subControlRect(CC_ScrollBar, &bar, button, widget);
+            const int side = std::min(whole.width(), whole.height()) - 2 * (frame + 2);
+            if (side > 0)
+                middles +=
+                    QRect(0, 0, side, side).translated(whole.center() - QPoint(side / 2, side / 2));
+        }
+        if (middles.isEmpty())
+            return;
         zoomed.subControls &= ScrollBarButtons;
+        painter->save();
+        painter->setClipRegion(middles, Qt::IntersectClip);
+        DrawWithZoomedArrows(zoomed, bar.fontMetrics, painter, widget);
+        painter->restore();
+        return;
     }
+    DrawWithZoomedArrows(zoomed, bar.fontMetrics, painter, widget);
+}
+
+void TZoomStyle::DrawWithZoomedArrows(const QStyleOptionSlider& zoomed, const QFontMetrics& plain,
+                                      QPainter* painter, const QWidget* widget) const {
+    PlainMetrics = &plain;
     QProxyStyle::drawComplexControl(CC_ScrollBar, &zoomed, painter, widget);
+    PlainMetrics = nullptr;
 }
 
 int TZoomStyle::Unzoomed(int pixels) const {

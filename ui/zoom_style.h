@@ -4,6 +4,7 @@
 
 #include <QProxyStyle>
 
+class QFontMetrics;
 class QStyleOptionSlider;
 
 namespace bitlupe {
@@ -34,6 +35,9 @@ public:
 private:
     void DrawScrollBar(const QStyleOptionSlider& bar, QPainter* painter,
                        const QWidget* widget) const;
+    // Draws a scroll bar whose option tells a zoomed resolution, with the metrics of the plain.
+    void DrawWithZoomedArrows(const QStyleOptionSlider& zoomed, const QFontMetrics& plain,
+                              QPainter* painter, const QWidget* widget) const;
     // A length at the zoom as it was laid out at 100 %.
     int Unzoomed(int pixels) const;
     void DrawArrow(PrimitiveElement element, const QStyleOption& option, QPainter* painter) const;
@@ -42,6 +46,9 @@ private:
     TParts Parts = TParts::Content;
     // Set while a control is drawn as at 100 % to be magnified: the sizes are the style's own.
     mutable bool AtDesignedSize = false;
+    // Set while a scroll bar is drawn with a zoomed resolution for its arrows' sake: the
+    // metrics are taken at the resolution of these font metrics.
+    mutable const QFontMetrics* PlainMetrics = nullptr;
 };
 
 } // namespace bitlupe

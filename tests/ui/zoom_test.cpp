@@ -178,21 +178,16 @@ int DarkPixelsFromTheLeft(QWidget* widget, int row, int lightest) {
     return x;
 }
 
-// The width of the part of an image's rows from top to bottom that has the colour of a
-// scroll bar's arrow: the memo's yellow text colour, drawn over its dark blue. Pixels that
-// the arrow's edge only partly covers count too.
-int ArrowWidth(const QImage& picture, int top, int bottom) {
-    int left = picture.width();
-    int right = -1;
+// Where in an image's rows from top to bottom a scroll bar's arrow is: the pixels of the
+// memo's yellow text colour, drawn over its dark blue. Pixels that the arrow's edge only
+// partly covers count too.
+QRect ArrowPlace(const QImage& picture, int top, int bottom) {
+    QRect place;
     for (int y = top; y < bottom; ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QColor c = picture.pixelColor(x, y);
-            if (c.red() > 80) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    return right - left + 1;
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y).red() > 80)
+                place |= QRect(x, y, 1, 1);
+    return place;
 }
 
 class DrawnLineTest : public ZoomTest, public ::testing::WithParamInterface<int> {};
@@ -209,9 +204,11 @@ TEST_P(DrawnLineTest, FramesGrowAbove150PercentAndArrowsWithEveryStep) {
     // The style's arrow is 8 pixels wide at 100 %, at a place between two pixels.
     QScrollBar* bar = Form->InputMemo->verticalScrollBar();
     const QImage picture = bar->grab().toImage();
-    const int arrow = ArrowWidth(picture, 0, bar->height() / 2);
-    EXPECT_GE(arrow, AtZoom(8, percent) - 1);
-    EXPECT_LE(arrow, AtZoom(8, percent) + 1);
+    const QRect arrow = ArrowPlace(picture, 0, bar->height() / 2);
+    EXPECT_GE(arrow.width(), AtZoom(8, percent) - 1);
+    EXPECT_LE(arrow.width(), AtZoom(8, percent) + 1);
+    // In the middle of its button, which is as long as the bar is wide.
+    EXPECT_NEAR(arrow.center().y(), bar->width() / 2, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, DrawnLineTest, ::testing::Values(75, 100, 150, 175, 200, 250, 300));
