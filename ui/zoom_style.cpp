@@ -173,7 +173,8 @@ void TZoomStyle::DrawScrollBar(const QStyleOptionSlider& bar, QPainter* painter,
     }
     QStyleOptionSlider zoomed(bar);
     zoomed.fontMetrics = ZoomedFontMetrics(bar, Zoom);
-    if (layout::FrameWidth(Zoom) > 1 && (bar.subControls & ~ScrollBarButtons)) {
+    const int frame = layout::FrameWidth(Zoom);
+    if (frame > 1) {
         // The bar is drawn as at 100 % and magnified as shapes, so that its lines grow with
         // the zoom.
         const QRect& r = bar.rect;
@@ -189,7 +190,6 @@ void TZoomStyle::DrawScrollBar(const QStyleOptionSlider& bar, QPainter* painter,
         painter->restore();
         // The buttons' arrows came out as magnified pictures; the middle of each button, which
         // holds its arrow but none of its lines, is drawn again at the zoomed size.
-        const int frame = layout::FrameWidth(Zoom);
         QRegion middles;
         for (const SubControl button : {SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
             if (!(bar.subControls & button))
