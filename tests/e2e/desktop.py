@@ -190,7 +190,11 @@ class Desktop:
                   "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"])
 
     def _start_window_manager(self):
-        self._spawn("openbox", ["openbox", "--sm-disable"])
+        # Openbox runs this command when its start-up is done, key bindings included; its name
+        # on the root window can come earlier. A first test's Alt+F4 was once not taken.
+        ready = os.path.join(self.home, "openbox-ready")
+        self._spawn("openbox", ["openbox", "--sm-disable", "--startup", f"touch {ready}"])
+        wait_for("openbox to finish starting", lambda: os.path.exists(ready))
         wait_for("openbox to manage the screen",
                  lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
                                                  check=False))
