@@ -37,6 +37,18 @@ template <typename Draw> void WithRect(const QStyleOption* option, const QRect& 
         drawCopy(*option);
 }
 
+// Calls draw with the rectangle of the designed size at the origin, the painter magnified so
+// that this rectangle covers rect: what is drawn grows as a shape, never as a picture.
+template <typename Draw>
+void Magnified(QPainter* painter, const QRect& rect, const QSize& designed, Draw draw) {
+    painter->save();
+    painter->translate(rect.topLeft());
+    painter->scale(qreal(rect.width()) / designed.width(),
+                   qreal(rect.height()) / designed.height());
+    draw(QRect(QPoint(0, 0), designed));
+    painter->restore();
+}
+
 // Font metrics that tell the style a resolution of the zoom's share of the screen's: the
 // style sizes some pictures (the scroll bars' arrows) by that resolution.
 QFontMetrics ZoomedFontMetrics(const QStyleOption& option, int percent) {
@@ -124,16 +136,12 @@ void TZoomStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         if (frame > 1) {
             // The indicator is drawn as at 100 % and magnified as a shape, so that its ring
             // and its mark grow with it and stay sharp.
-            const QRect& r = option->rect;
-            const QSize designed(Unzoomed(r.width()), Unzoomed(r.height()));
-            painter->save();
-            painter->translate(r.topLeft());
-            painter->scale(qreal(r.width()) / designed.width(),
-                           qreal(r.height()) / designed.height());
-            WithRect(option, QRect(QPoint(0, 0), designed), [&](const QStyleOption* small) {
-                QProxyStyle::drawPrimitive(element, small, painter, widget);
-            });
-            painter->restore();
+            Magnified(painter, option->rect, Unzoomed(option->rect.size()),
+                      [&](const QRect& designed) {
+                          WithRect(option, designed, [&](const QStyleOption* small) {
+                              QProxyStyle::drawPrimitive(element, small, painter, widget);
+                          });
+                      });
             return;
         }
         break;
@@ -155,61 +163,56 @@ void TZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
     // of a zoom step's repaint went there. Drawn in bands of fewer rows, each fill stays on
     // this thread. Some gradient pixels come out one shade apart, so at 100 % the bars are
     // drawn whole, as when the window opened.
-    constexpr int Band = 64;
-    const QRect& r = bar->rect;
-    for (int top = r.top(); top <= r.bottom(); top += Band) {
-        painter->save();
-        painter->setClipRect(QRect(r.left(), top, r.width(), Band), Qt::IntersectClip);
-        DrawScrollBar(*bar, painter, widget);
-        painter->restore();
-    }
-}
-
-void TZoomStyle::DrawScrollBar(const QStyleOptionSlider& bar, QPainter* painter,
-                               const QWidget* widget) const {
+    const auto inBands = [&](auto draw) {
+        constexpr int Band = 64;
+        const QRect& r = bar->rect;
+        for (int top = r.top(); top <= r.bottom(); top += Band) {
+            painter->save();
+            painter->setClipRect(QRect(r.left(), top, r.width(), Band), Qt::IntersectClip);
+            draw();
+            painter->restore();
+        }
+    };
     if (Parts == TParts::ViewScrollBars) {
-        QProxyStyle::drawComplexControl(CC_ScrollBar, &bar, painter, widget);
+        inBands([&] { QProxyStyle::drawComplexControl(CC_ScrollBar, bar, painter, widget); });
         return;
     }
-    QStyleOptionSlider zoomed(bar);
-    zoomed.fontMetrics = ZoomedFontMetrics(bar, Zoom);
+    QStyleOptionSlider zoomed(*bar);
+    zoomed.fontMetrics = ZoomedFontMetrics(*bar, Zoom);
     const int frame = layout::FrameWidth(Zoom);
-    if (frame > 1) {
-        // The bar is drawn as at 100 % and magnified as shapes, so that its lines grow with
-        // the zoom.
-        const QRect& r = bar.rect;
-        QStyleOptionSlider designed(bar);
-        designed.rect = QRect(0, 0, Unzoomed(r.width()), Unzoomed(r.height()));
-        painter->save();
-        painter->translate(r.topLeft());
-        painter->scale(qreal(r.width()) / designed.rect.width(),
-                       qreal(r.height()) / designed.rect.height());
-        AtDesignedSize = true;
-        QProxyStyle::drawComplexControl(CC_ScrollBar, &designed, painter, widget);
-        AtDesignedSize = false;
-        painter->restore();
-        // The buttons' arrows came out as magnified pictures; the middle of each button, which
-        // holds its arrow but none of its lines, is drawn again at the zoomed size.
-        QRegion middles;
-        for (const SubControl button : {SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
-            if (!(bar.subControls & button))
-                continue;
-            const QRect whole = subControlRect(CC_ScrollBar, &bar, button, widget);
-            const int side = std::min(whole.width(), whole.height()) - 2 * (frame + 2);
-            if (side > 0)
-                middles +=
-                    QRect(0, 0, side, side).translated(whole.center() - QPoint(side / 2, side / 2));
-        }
+    if (frame <= 1) {
+        inBands([&] { DrawWithZoomedArrows(zoomed, bar->fontMetrics, painter, widget); });
+        return;
+    }
+    // The bar is drawn as at 100 % and magnified as shapes, so that its lines grow with the
+    // zoom. Its buttons' arrows then come out as magnified pictures; the middle of each
+    // button, which holds its arrow but none of its lines, is drawn again at the zoomed size.
+    QStyleOptionSlider designed(*bar);
+    QRegion middles;
+    for (const SubControl button : {SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
+        if (!(bar->subControls & button))
+            continue;
+        const QRect whole = subControlRect(CC_ScrollBar, bar, button, widget);
+        const int side = std::min(whole.width(), whole.height()) - 2 * (frame + 2);
+        if (side > 0)
+            middles +=
+                QRect(0, 0, side, side).translated(whole.center() - QPoint(side / 2, side / 2));
+    }
+    zoomed.subControls &= ScrollBarButtons;
+    inBands([&] {
+        Magnified(painter, bar->rect, Unzoomed(bar->rect.size()), [&](const QRect& small) {
+            designed.rect = small;
+            AtDesignedSize = true;
+            QProxyStyle::drawComplexControl(CC_ScrollBar, &designed, painter, widget);
+            AtDesignedSize = false;
+        });
         if (middles.isEmpty())
             return;
-        zoomed.subControls &= ScrollBarButtons;
         painter->save();
         painter->setClipRegion(middles, Qt::IntersectClip);
-        DrawWithZoomedArrows(zoomed, bar.fontMetrics, painter, widget);
+        DrawWithZoomedArrows(zoomed, bar->fontMetrics, painter, widget);
         painter->restore();
-        return;
-    }
-    DrawWithZoomedArrows(zoomed, bar.fontMetrics, painter, widget);
+    });
 }
 
 void TZoomStyle::DrawWithZoomedArrows(const QStyleOptionSlider& zoomed, const QFontMetrics& plain,
@@ -219,8 +222,9 @@ void TZoomStyle::DrawWithZoomedArrows(const QStyleOptionSlider& zoomed, const QF
     PlainMetrics = nullptr;
 }
 
-int TZoomStyle::Unzoomed(int pixels) const {
-    return std::max(1, qRound(pixels * 100.0 / Zoom));
+QSize TZoomStyle::Unzoomed(const QSize& size) const {
+    const auto unzoomed = [this](int pixels) { return std::max(1, qRound(pixels * 100.0 / Zoom)); };
+    return {unzoomed(size.width()), unzoomed(size.height())};
 }
 
 void TZoomStyle::DrawArrow(PrimitiveElement element, const QStyleOption& option,

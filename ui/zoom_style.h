@@ -33,13 +33,11 @@ public:
                             QPainter* painter, const QWidget* widget = nullptr) const override;
 
 private:
-    void DrawScrollBar(const QStyleOptionSlider& bar, QPainter* painter,
-                       const QWidget* widget) const;
     // Draws a scroll bar whose option tells a zoomed resolution, with the metrics of the plain.
     void DrawWithZoomedArrows(const QStyleOptionSlider& zoomed, const QFontMetrics& plain,
                               QPainter* painter, const QWidget* widget) const;
-    // A length at the zoom as it was laid out at 100 %.
-    int Unzoomed(int pixels) const;
+    // A size at the zoom as it was laid out at 100 %.
+    QSize Unzoomed(const QSize& size) const;
     void DrawArrow(PrimitiveElement element, const QStyleOption& option, QPainter* painter) const;
 
     int Zoom = 100;
