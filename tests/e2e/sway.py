@@ -71,6 +71,14 @@ class SwayDesktop(Session):
         wait_for("sway to answer on its IPC socket",
                  lambda: '"HEADLESS' in self.run(["swaymsg", "-r", "-t", "get_outputs"],
                                                  check=False))
+        # The headless seat has no keyboard of its own. With only the virtual
+        # keyboard of each wtype call, the seat lost its keyboard whenever a call
+        # ended, the window lost the keyboard focus right after the last key, and
+        # the next call's first key or a shortcut such as Alt+W was lost now and
+        # then. A virtual keyboard that stays for the whole run keeps the focus.
+        self._spawn("keyboard", ["wtype", "-s", str(2**31 - 1)])
+        wait_for("a keyboard on sway's seat",
+                 lambda: '"keyboard"' in self.run(["swaymsg", "-r", "-t", "get_inputs"]))
 
     # ---- sway's view ---------------------------------------------------------------
 
@@ -121,7 +129,7 @@ class SwayDesktop(Session):
 
     def key(self, *keys):
         """Keys in xdotool's notation ("ctrl+a", "Return"), pressed through
-        one virtual keyboard."""
+        one virtual keyboard: modifiers as its modifier state."""
         argv = []
         for key in keys:
             *modifiers, name = key.split("+")
@@ -136,11 +144,7 @@ class SwayDesktop(Session):
         self._wtype(["-d", "15", "--", text])
 
     def _wtype(self, argv):
-        # Every wtype call makes a new virtual keyboard with a keymap of its
-        # own, and the client takes the first key after a keymap change as
-        # the change itself: a Shift press, after the keymap has had time to
-        # arrive, is that first key.
-        self.run(["wtype", "-s", "300", "-k", "Shift_L", "-s", "50", *argv], timeout=60)
+        self.run(["wtype", *argv], timeout=60)
 
     def screenshot(self, path):
         self.run(["grim", path])
