@@ -22,6 +22,8 @@ TApplication::TApplication(int& argc, char** argv)
     // No display name: on X11 Qt would append it to every window's title,
     // and the window and the message boxes carry their own captions.
     setApplicationName(QStringLiteral("bitlupe"));
+    // Wayland's app_id: task bars and docks find the window's name and icon by it.
+    setDesktopFileName(QStringLiteral("de.bitlupe.bitlupe"));
     setWindowIcon(QIcon(QStringLiteral(":/bitlupe/bitlupe.svg")));
     // The window is German whatever the locale, and so are Qt's own texts in it, such as the
     // memos' context menu.

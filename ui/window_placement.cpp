@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -25,6 +26,12 @@ QRect FitOuterRect(const QRect& designed, const QRect& available) {
     return {QPoint(left, top), size};
 }
 
+QMargins PlacementFrame(const QString& platformName, const QMargins& reported) {
+    if (reported.isNull() && platformName.startsWith(QLatin1String("wayland")))
+        return AssumedCompositorFrame;
+    return reported;
+}
+
 TWindowPlacement::TWindowPlacement(QWidget* window, const QRect& designedOuter)
     : QObject(window), Window(window), DesignedOuter(designedOuter) {
     Window->installEventFilter(this);
@@ -40,7 +47,8 @@ void TWindowPlacement::Place() {
     if (Window->windowState() != Qt::WindowNoState)
         return;
     const QWindow* handle = Window->windowHandle();
-    const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+    const QMargins frame = PlacementFrame(QGuiApplication::platformName(),
+                                          handle != nullptr ? handle->frameMargins() : QMargins());
     if (PlacedForFrame == frame)
         return;
     PlacedForFrame = frame;

@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QRect>
+#include <QString>
 
 #include <optional>
 
@@ -17,6 +18,17 @@ namespace bitlupe {
 // screen: the designed one where it lies within the available area; otherwise
 // shrunk to that area where it is larger, and moved into it as little as possible.
 QRect FitOuterRect(const QRect& designed, const QRect& available);
+
+// The frame around a window's client area that the placement allows for: the
+// margins that Qt reports on the platform with this name. A Wayland compositor
+// that draws the frame itself does not tell its size, and Qt reports none;
+// there the frame is taken to be AssumedCompositorFrame.
+QMargins PlacementFrame(const QString& platformName, const QMargins& reported);
+
+// A title bar of 25 pixels and borders of 2, as sway draws them by default. The
+// client area is then no larger than under an X11 window manager such as
+// openbox, whose frame is smaller (a title bar of 20, borders of 1 and 5).
+inline constexpr QMargins AssumedCompositorFrame{2, 25, 2, 2};
 
 // Keeps a top-level window at its designed outer rectangle, fitted to its screen.
 // A window manager tells the frame only after the window is shown, and may change

@@ -15,10 +15,15 @@ BITLUPE_PACKAGES=(
   build-essential debhelper lintian man-db
 )
 
+# For the Wayland run of the end-to-end tests only: the sway compositor (its
+# headless backend and swaymsg), Qt's Wayland platform plugin, a virtual
+# keyboard (wtype) and screenshots (grim).
+BITLUPE_WAYLAND_TEST_PACKAGES=(sway wtype grim qt6-wayland)
+
 bitlupe_install_deps() {
   local missing=()
   local pkg
-  for pkg in "${BITLUPE_PACKAGES[@]}"; do
+  for pkg in "${BITLUPE_PACKAGES[@]}" "${BITLUPE_WAYLAND_TEST_PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" \
       || missing+=("$pkg")
   done

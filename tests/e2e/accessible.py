@@ -21,9 +21,9 @@ def connect(desktop):
     global pyatspi, Atspi, GLib
     if pyatspi is not None:
         raise RuntimeError("this process already reads another desktop's accessibility bus")
-    os.environ["DISPLAY"] = desktop.env["DISPLAY"]
-    os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.env["DBUS_SESSION_BUS_ADDRESS"]
-    os.environ["XDG_RUNTIME_DIR"] = desktop.env["XDG_RUNTIME_DIR"]
+    for name in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
+        if name in desktop.env:
+            os.environ[name] = desktop.env[name]
     import pyatspi as module
     from gi.repository import Atspi as atspi, GLib as glib
     pyatspi = module

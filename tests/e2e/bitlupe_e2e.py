@@ -2,19 +2,28 @@
 # SPDX-FileCopyrightText: 2026 The Bitlupe developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The window on a real desktop: Xvfb, openbox, real key events and the
-accessibility bus. Usage:
+accessibility bus; or sway, Wayland's virtual keyboard and the accessibility
+bus. Usage:
   bitlupe_e2e.py PROGRAM lesson [TEST_NAME_PATTERN ...]
-  bitlupe_e2e.py PROGRAM fit WIDTHxHEIGHT SCALE"""
+  bitlupe_e2e.py PROGRAM fit WIDTHxHEIGHT SCALE
+  bitlupe_e2e.py PROGRAM wayland DESKTOP_ENTRY [TEST_NAME_PATTERN ...]"""
 
+import os
+import shutil
+import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
 import accessible
 from accessible import describe, extents, showing, text_of
 from desktop import Desktop, Program, wait_for
+from sway import SwayDesktop
 
 PROGRAM = None
+DESKTOP_ENTRY = None
+NOBODY = 65534
 
 DESIGNED_OUTER = (189, 157, 1343, 868)
 
@@ -38,8 +47,12 @@ class DesktopTest(unittest.TestCase):
     desktop = None
 
     @classmethod
+    def make_desktop(cls):
+        return Desktop(*cls.screen)
+
+    @classmethod
     def setUpClass(cls):
-        cls.desktop = Desktop(*cls.screen).start()
+        cls.desktop = cls.make_desktop().start()
         try:
             accessible.connect(cls.desktop)
         except BaseException:
@@ -378,6 +391,51 @@ class ScreenFit(DesktopTest):
                       f"screen {width} x {height}")
 
 
+class WaylandLesson(DesktopTest):
+    """The program as a native Wayland client of sway: the compositor draws
+    the frame, and keys come from a virtual keyboard. A Wayland client cannot
+    place its own window, so only the outer size is checked, not the
+    position."""
+
+    @classmethod
+    def make_desktop(cls):
+        return SwayDesktop(*cls.screen)
+
+    test_title_bar_reads_bitlupe = Lesson.test_title_bar_reads_bitlupe
+    test_focus_is_in_input_memo_after_start = Lesson.test_focus_is_in_input_memo_after_start
+    test_german_text_typed_and_converted_with_alt_u = \
+        Lesson.test_german_text_typed_and_converted_with_alt_u
+    test_empty_input_is_refused_with_achtung_box_closed_by_enter = \
+        Lesson.test_empty_input_is_refused_with_achtung_box_closed_by_enter
+    test_ctrl_plus_zooms_the_lesson_and_ctrl_zero_restores_it = \
+        Lesson.test_ctrl_plus_zooms_the_lesson_and_ctrl_zero_restores_it
+
+    def test_app_id_names_the_desktop_entry(self):
+        # Task bars and docks find the window's name and icon by its app_id.
+        entry = os.path.basename(DESKTOP_ENTRY)
+        self.assertTrue(os.path.isfile(DESKTOP_ENTRY), f"no desktop entry {DESKTOP_ENTRY}")
+        app_id = self.desktop.app_id(self.window)
+        self.assertEqual(app_id + ".desktop", entry,
+                         f"the window's app_id is {app_id!r}, the desktop entry {entry!r}")
+
+    def test_outer_size_with_the_compositors_frame_is_designed(self):
+        self.wait_active(self.window)
+        designed = DESIGNED_OUTER[2:]
+        try:
+            wait_for(f"the outer frame at {designed[0]} x {designed[1]}",
+                     lambda: self.desktop.outer_geometry(self.window)[2:] == designed)
+        except AssertionError:
+            self.fail(f"outer frame {self.desktop.outer_geometry(self.window)} (left, top, "
+                      f"width, height), client {self.desktop.client_size(self.window)}; "
+                      f"expected {designed[0]} x {designed[1]}")
+
+    def test_alt_c_ends_with_zero(self):
+        self.wait_active(self.window)
+        self.wait_focus("Eingabetext")
+        self.desktop.key("alt+c")
+        self.expect_exit_zero("Alt+C")
+
+
 def screen_fit_case(size, scale):
     width, height = (int(v) for v in size.split("x"))
     scale = None if float(scale) == 1 else scale
@@ -385,14 +443,36 @@ def screen_fit_case(size, scale):
     return type(name, (ScreenFit,), {"screen": (width, height), "scale": scale})
 
 
+def run_unprivileged(argv):
+    """Runs this script with argv again as user nobody, on a copy of the
+    program that nobody may read: sway refuses to run as root, and the build
+    tree may be closed to other users. Returns the exit code."""
+    program, *rest = argv
+    with tempfile.TemporaryDirectory(prefix="bitlupe-e2e-") as folder:
+        os.chmod(folder, 0o755)
+        copy = shutil.copy(program, folder)
+        os.chmod(copy, 0o755)
+        return subprocess.run(["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}",
+                               "--clear-groups", "--pdeathsig=TERM", sys.executable,
+                               os.path.abspath(__file__), copy, *rest],
+                              env=dict(os.environ, HOME=folder), cwd=folder).returncode
+
+
 def main(argv):
     """bitlupe_e2e.py PROGRAM lesson [TEST_NAME_PATTERN ...]
-    bitlupe_e2e.py PROGRAM fit WIDTHxHEIGHT SCALE"""
-    global PROGRAM
+    bitlupe_e2e.py PROGRAM fit WIDTHxHEIGHT SCALE
+    bitlupe_e2e.py PROGRAM wayland DESKTOP_ENTRY [TEST_NAME_PATTERN ...]"""
+    global PROGRAM, DESKTOP_ENTRY
     PROGRAM, suite, *rest = argv
     loader = unittest.TestLoader()
     if suite == "fit":
         case = screen_fit_case(*rest)
+    elif suite == "wayland":
+        if os.geteuid() == 0:
+            return run_unprivileged(argv)
+        DESKTOP_ENTRY, *rest = rest
+        case = WaylandLesson
+        loader.testNamePatterns = [f"*{pattern}*" for pattern in rest] or None
     else:
         case = Lesson
         loader.testNamePatterns = [f"*{pattern}*" for pattern in rest] or None

@@ -94,13 +94,12 @@ def stop_pid(pid, timeout=5.0):
         pass
 
 
-class Desktop:
-    """Xvfb + session bus + accessibility bus + openbox, on a screen of the
-    given size."""
+class Session:
+    """A private home and runtime directory and a D-Bus session bus with the
+    accessibility bus, for the display server and desktop that a subclass
+    starts in _start_services()."""
 
-    def __init__(self, width, height, accessibility=True):
-        self.width = width
-        self.height = height
+    def __init__(self, accessibility=True):
         self.accessibility = accessibility
         self.processes = []  # (name, Popen) in start order
         self.home = tempfile.mkdtemp(prefix="bitlupe-e2e-")
@@ -122,9 +121,7 @@ class Desktop:
     def start(self):
         become_subreaper()
         try:
-            self._start_x()
-            self._start_buses()
-            self._start_window_manager()
+            self._start_services()
         except BaseException:
             self.stop()
             raise
@@ -151,21 +148,6 @@ class Desktop:
             data += chunk
         return data.decode().strip()
 
-    def _start_x(self):
-        read_end, write_end = os.pipe()
-        self._spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                             f"{self.width}x{self.height}x24", "-dpi", "96",
-                             "-nolisten", "tcp", "-noreset"], pass_fds=[write_end])
-        os.close(write_end)
-        try:
-            number = self._read_line(read_end, "Xvfb to choose a free display")
-        finally:
-            os.close(read_end)
-        self.display = ":" + number
-        self.env["DISPLAY"] = self.display
-        # A German keyboard, as the class room has: umlauts are typed as keys.
-        self.run(["setxkbmap", "-layout", "de", "-variant", "nodeadkeys"])
-
     def _start_buses(self):
         read_end, write_end = os.pipe()
         self._spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
@@ -188,16 +170,6 @@ class Desktop:
         self.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
                   "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
                   "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"])
-
-    def _start_window_manager(self):
-        # Openbox runs this command when its start-up is done, key bindings included; its name
-        # on the root window can come earlier. A first test's Alt+F4 was once not taken.
-        ready = os.path.join(self.home, "openbox-ready")
-        self._spawn("openbox", ["openbox", "--sm-disable", "--startup", f"touch {ready}"])
-        wait_for("openbox to finish starting", lambda: os.path.exists(ready))
-        wait_for("openbox to manage the screen",
-                 lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                                 check=False))
 
     def stop(self):
         for name, process in reversed(self.processes):
@@ -237,6 +209,48 @@ class Desktop:
                 return f.read()
         except OSError:
             return ""
+
+
+class Desktop(Session):
+    """Xvfb + session bus + accessibility bus + openbox, on a screen of the
+    given size."""
+
+    qt_platform = "xcb"
+
+    def __init__(self, width, height, accessibility=True):
+        super().__init__(accessibility)
+        self.width = width
+        self.height = height
+
+    def _start_services(self):
+        self._start_x()
+        self._start_buses()
+        self._start_window_manager()
+
+    def _start_x(self):
+        read_end, write_end = os.pipe()
+        self._spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                             f"{self.width}x{self.height}x24", "-dpi", "96",
+                             "-nolisten", "tcp", "-noreset"], pass_fds=[write_end])
+        os.close(write_end)
+        try:
+            number = self._read_line(read_end, "Xvfb to choose a free display")
+        finally:
+            os.close(read_end)
+        self.display = ":" + number
+        self.env["DISPLAY"] = self.display
+        # A German keyboard, as the class room has: umlauts are typed as keys.
+        self.run(["setxkbmap", "-layout", "de", "-variant", "nodeadkeys"])
+
+    def _start_window_manager(self):
+        # Openbox runs this command when its start-up is done, key bindings included; its name
+        # on the root window can come earlier. A first test's Alt+F4 was once not taken.
+        ready = os.path.join(self.home, "openbox-ready")
+        self._spawn("openbox", ["openbox", "--sm-disable", "--startup", f"touch {ready}"])
+        wait_for("openbox to finish starting", lambda: os.path.exists(ready))
+        wait_for("openbox to manage the screen",
+                 lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                                 check=False))
 
     # ---- the window manager's view ---------------------------------------------
 
@@ -310,7 +324,7 @@ class Program:
 
     def __init__(self, desktop, path, env=None):
         self.desktop = desktop
-        full_env = dict(desktop.env, QT_QPA_PLATFORM="xcb")
+        full_env = dict(desktop.env, QT_QPA_PLATFORM=desktop.qt_platform)
         full_env.update(env or {})
         self.log_path = os.path.join(desktop.home, f"bitlupe-{time.monotonic_ns()}.log")
         with open(self.log_path, "wb") as log:

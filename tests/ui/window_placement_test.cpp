@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window_placement.h"
 
+#include <QMargins>
 #include <QRect>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,39 @@ TEST(WindowPlacementTest, DesignedPlaceWhereItFitsOtherwiseShrunkAndMovedIntoThe
              FitCase{"no screen known", {}, Designed},
          })
         EXPECT_EQ(FitOuterRect(Designed, c.Available), c.Expected) << c.Screen;
+}
+
+struct FrameCase {
+    const char* Desktop;
+    const char* Platform;
+    QMargins Reported;
+    QMargins Expected;
+};
+
+TEST(WindowPlacementTest, FrameIsQtsWhereKnownAndAssumedWhereACompositorDrawsItUntold) {
+    const QMargins openbox{1, 20, 1, 5};
+    const QMargins qtDecoration{5, 30, 5, 5};
+    for (const FrameCase& c : {
+             FrameCase{"X11 under openbox", "xcb", openbox, openbox},
+             FrameCase{"X11 without a window manager", "xcb", {}, {}},
+             FrameCase{"Wayland, Qt draws the frame", "wayland", qtDecoration, qtDecoration},
+             FrameCase{"Wayland, the compositor draws it", "wayland", {}, AssumedCompositorFrame},
+             FrameCase{"Wayland with EGL, the compositor draws it",
+                       "wayland-egl",
+                       {},
+                       AssumedCompositorFrame},
+             FrameCase{"offscreen", "offscreen", {}, {}},
+         })
+        EXPECT_EQ(PlacementFrame(QString::fromLatin1(c.Platform), c.Reported), c.Expected)
+            << c.Desktop;
+}
+
+TEST(WindowPlacementTest, AssumedFrameLeavesTheClientNoLargerThanUnderOpenbox) {
+    const QSize designed = Designed.size();
+    const QSize underOpenbox = designed.shrunkBy({1, 20, 1, 5});
+    const QSize assumed = designed.shrunkBy(AssumedCompositorFrame);
+    EXPECT_LE(assumed.width(), underOpenbox.width());
+    EXPECT_LE(assumed.height(), underOpenbox.height());
 }
 
 } // namespace
