@@ -236,9 +236,6 @@ int main(int argc, char** argv) {
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
     const bool convert = argc > 2 && std::strcmp(argv[2], "convert") == 0;
     Keys = argc > 2 && std::strcmp(argv[2], "keys") == 0;
-    // The window starts as the program starts it; the bare floor is Qt as it comes.
-    if (!bare)
-        RestartWithHugePages(argv);
     const int code = bare ? RunBare(argc, argv, convert) : RunForm(argc, argv, convert);
     // Tearing the window down is not part of what is measured.
     std::_Exit(code);

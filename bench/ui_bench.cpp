@@ -389,7 +389,8 @@ void BM_MemoryAfterLargest(benchmark::State& bench) {
 
 // On a real X server: from the Alt+U key event to the end of the repaint, converting the largest
 // text, in a fresh process (the first conversion) and after a reset (later ones), beside bare Qt
-// controls that take the same texts on the same key.
+// controls that take the same texts on the same key. Also from the start of each process to the
+// first paint of its mapped window.
 void BM_AltUConvertOnX(benchmark::State& bench) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         bench.SkipWithError("no X display (scripts/bench starts one)");
@@ -399,6 +400,8 @@ void BM_AltUConvertOnX(benchmark::State& bench) {
     std::vector<double> later;
     std::vector<double> floorFirst;
     std::vector<double> floorLater;
+    std::vector<double> start;
+    std::vector<double> floorStart;
     for (auto _ : bench) {
         const ProbeRun form = RunProbe("form", "keys");
         const ProbeRun bare = RunProbe("bare", "keys");
@@ -407,6 +410,8 @@ void BM_AltUConvertOnX(benchmark::State& bench) {
             bench.SkipWithError("startup_probe keys failed (xdotool and a window manager?)");
             return;
         }
+        start.push_back(form.FirstPaintSeconds * 1e3);
+        floorStart.push_back(bare.FirstPaintSeconds * 1e3);
         first.push_back(form.KeyMilliseconds.front());
         floorFirst.push_back(bare.KeyMilliseconds.front());
         later.insert(later.end(), form.KeyMilliseconds.begin() + 1, form.KeyMilliseconds.end());
@@ -426,6 +431,8 @@ void BM_AltUConvertOnX(benchmark::State& bench) {
     bench.counters["floor_later_ms"] = mean(floorLater);
     bench.counters["later_ratio"] = mean(later) / mean(floorLater);
     bench.counters["first_to_later"] = mean(first) / mean(later);
+    bench.counters["start_ms"] = mean(start);
+    bench.counters["floor_start_ms"] = mean(floorStart);
 }
 
 BENCHMARK(BM_ConvertClick)

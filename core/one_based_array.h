@@ -14,7 +14,6 @@ template <typename T, std::size_t N> struct OneBasedArray {
 
     T& operator[](std::size_t i) { return Items[i - 1]; }
     const T& operator[](std::size_t i) const { return Items[i - 1]; }
-    static constexpr std::size_t Size() { return N; }
 };
 
 } // namespace bitlupe

@@ -9,10 +9,8 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 
-#include <cstdlib>
 #include <exception>
 #include <memory>
-#include <unistd.h>
 
 namespace bitlupe {
 
@@ -56,19 +54,7 @@ void TApplication::ShowError(const QString& message) {
     box.exec();
 }
 
-void RestartWithHugePages(char** argv) {
-    // Laying out the largest texts takes buffers of many megabytes. Faulted in
-    // page by page they made the first conversion take about three times as
-    // long as later ones, which reuse them. glibc reads the tunable that maps
-    // large buffers with transparent huge pages only when a program starts.
-    if (std::getenv("GLIBC_TUNABLES") != nullptr)
-        return;
-    setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 1);
-    execv("/proc/self/exe", argv);
-}
-
 int RunBitlupe(int argc, char** argv) {
-    RestartWithHugePages(argv);
     TApplication application(argc, argv);
     // The state outlives the window: it is released only after the window
     // and all its controls are gone.

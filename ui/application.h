@@ -29,11 +29,6 @@ private:
     QTranslator QtTexts;
 };
 
-// Starts the program once more, with glibc's transparent huge pages for large
-// allocations switched on, unless glibc's tunables are given from outside.
-// Returns only when the program runs on as it is.
-void RestartWithHugePages(char** argv);
-
 // Start-up, message loop and shut-down of the program; returns the exit code.
 int RunBitlupe(int argc, char** argv);
 

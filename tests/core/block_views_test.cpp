@@ -13,6 +13,14 @@ namespace {
 using testing::CellStore;
 using testing::ScriptedRandom;
 
+// The block position that IP cell (row, cell) of the 8 x 8 grid takes its bit from, both counted
+// from 1, by the rule the table is built on: its rows read the block's columns 2, 4, 6, 8, then
+// 1, 3, 5, 7, each from the block's last row up to its first.
+int IpSource(int row, int cell) {
+    const int column = row <= 4 ? 2 * row : 2 * (row - 4) - 1;
+    return 8 * (8 - cell) + column;
+}
+
 class BlockViewsTest : public ::testing::Test {
 protected:
     void Convert(std::string_view text) { ConvertInput(*State, text, Random); }
@@ -67,9 +75,20 @@ TEST_F(BlockViewsTest, PermutedRowFollowsTheStandardTable) {
         ShowPermutedRow(*State, 1, cells);
         for (int j = 1; j <= 8; ++j)
             EXPECT_EQ(cells.CellText(CellGrid::IPBitPanels, j),
-                      InitialPermutation[j - 1] == source ? "1" : "0")
+                      IpSource(1, j) == source ? "1" : "0")
                 << "cell " << j << " source " << source;
     }
+}
+
+TEST_F(BlockViewsTest, InitialPermutationTableFollowsTheColumnRule) {
+    for (int row = 1; row <= 8; ++row)
+        for (int cell = 1; cell <= 8; ++cell)
+            EXPECT_EQ(InitialPermutation[8 * (row - 1) + cell - 1], IpSource(row, cell))
+                << "row " << row << " cell " << cell;
+    EXPECT_EQ(IpSource(1, 1), 58);
+    EXPECT_EQ(IpSource(1, 8), 2);
+    EXPECT_EQ(IpSource(5, 1), 57);
+    EXPECT_EQ(IpSource(8, 8), 7);
 }
 
 TEST_F(BlockViewsTest, BlocksWithoutBitsBecomeCurrentButWriteNothing) {

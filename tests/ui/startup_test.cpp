@@ -1,15 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Bitlupe developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/des_tables.h"
 #include "tests/ui/form_fixture.h"
 #include "ui/des_layout.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <initializer_list>
+#include <vector>
+
 // Found by GoogleTest through argument lookup; QRect lives in the global namespace.
 inline void PrintTo(const QRect& rect, std::ostream* out) {
     *out << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+}
+inline void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << point.x() << "," << point.y();
 }
 
 namespace bitlupe::testing {
@@ -132,14 +137,40 @@ TEST_F(StartupTest, GridsStartWithTheirPlaceholdersAndNumbers) {
     EXPECT_EQ(generated, 624);
 }
 
+// Rows of label numbers that count down by 8 from their starts, as many numbers as each row holds.
+std::vector<int> CountDownRows(std::initializer_list<int> starts,
+                               std::initializer_list<int> lengths) {
+    std::vector<int> numbers;
+    for (auto start = starts.begin(), length = lengths.begin(); start != starts.end();
+         ++start, ++length)
+        for (int k = 0; k < *length; ++k)
+            numbers.push_back(*start - 8 * k);
+    return numbers;
+}
+
 TEST_F(StartupTest, LabelNumbersAreTheStandardTables) {
+    // IP: a number that starts at 58 and is lowered by 8 after each label; at 0 or below it
+    // goes on with the next row's start (-6 to 60, ..., 0 to 57, -7 to 59, ...).
+    std::vector<int> ip;
+    for (int v = 58; ip.size() < 64;) {
+        ip.push_back(v);
+        v -= 8;
+        if (v <= 0)
+            v = v == 0 ? 57 : v + 66;
+    }
+    const std::vector<int> halves =
+        CountDownRows({58, 60, 62, 64, 57, 59, 61, 63}, {8, 8, 8, 8, 8, 8, 8, 8});
+    const std::vector<int> pc1 =
+        CountDownRows({57, 58, 59, 60, 63, 62, 61, 28}, {8, 8, 8, 4, 8, 8, 8, 4});
     for (int n = 1; n <= 64; ++n) {
-        EXPECT_EQ(Form->IPBitLabels[n]->text(), QString::number(InitialPermutation[n - 1])) << n;
-        EXPECT_EQ(Form->HalvesLabels[n]->text(), QString::number(InitialPermutation[n - 1])) << n;
+        EXPECT_EQ(Form->IPBitLabels[n]->text().toStdString(), std::to_string(ip[n - 1])) << n;
+        EXPECT_EQ(Form->HalvesLabels[n]->text().toStdString(), std::to_string(halves[n - 1])) << n;
     }
     for (int n = 1; n <= 56; ++n)
-        EXPECT_EQ(Form->KeyPermutationLabels[n]->text(), QString::number(PermutedChoice1[n - 1]))
+        EXPECT_EQ(Form->KeyPermutationLabels[n]->text().toStdString(), std::to_string(pc1[n - 1]))
             << n;
+    EXPECT_EQ(Form->IPBitLabels[64]->text(), "7");
+    EXPECT_EQ(Form->KeyPermutationLabels[28]->text(), "36");
 }
 
 TEST_F(StartupTest, GeneratedCellsStandWhereTheCursorPutsThem) {
@@ -171,6 +202,59 @@ TEST_F(StartupTest, GeneratedCellsStandWhereTheCursorPutsThem) {
     EXPECT_EQ(Form->BlockBitPanels[1]->size(), QSize(20, 20));
     EXPECT_EQ(Form->KeyBitEdits[1]->width(), 20);
     EXPECT_EQ(Form->KeyPermutationPanels[1]->parentWidget(), Form->KeyReductionGroupBox);
+}
+
+TEST_F(StartupTest, EveryCellAndLabelStandsWhereItsGridPutsIt) {
+    // Left and top of cell n of each grid, in its group box, computed from the cell's row and
+    // column; rows and columns are counted from 0, neighbours in a row stand 25 apart.
+    struct Grid {
+        const char* Name;
+        int Count;
+        QPoint (*Place)(int n);
+    };
+    const Grid grids[] = {
+        {"KeyBitEdits", 64,
+         [](int n) { return QPoint(5 + 25 * ((n - 1) % 32), 40 + 50 * ((n - 1) / 32)); }},
+        {"KeyNumberLabels", 64,
+         [](int n) { return QPoint(10 + 25 * ((n - 1) % 32), 20 + 50 * ((n - 1) / 32)); }},
+        {"BlockBitPanels", 64,
+         [](int n) { return QPoint(5 + 25 * ((n - 1) % 8), 32 + 35 * ((n - 1) / 8)); }},
+        {"BlockBitLabels", 64,
+         [](int n) { return QPoint(10 + 25 * ((n - 1) % 8), 20 + 35 * ((n - 1) / 8)); }},
+        {"IPBitPanels", 64,
+         [](int n) { return QPoint(5 + 25 * ((n - 1) % 8), 32 + 35 * ((n - 1) / 8)); }},
+        {"IPBitLabels", 64,
+         [](int n) { return QPoint(10 + 25 * ((n - 1) % 8), 22 + 35 * ((n - 1) / 8)); }},
+        {"HalvesPanels", 64,
+         [](int n) {
+             const int j = (n - 1) % 32;
+             return QPoint((n <= 32 ? 5 : 253) + 25 * (j % 8), 30 + 35 * (j / 8));
+         }},
+        {"HalvesLabels", 64,
+         [](int n) {
+             const int j = (n - 1) % 32;
+             return QPoint((n <= 32 ? 10 : 260) + 25 * (j % 8), 15 + 35 * (j / 8));
+         }},
+        {"KeyPermutationPanels", 56,
+         [](int n) {
+             const int j = (n - 1) % 28;
+             const int left = n <= 28 ? 5 : (j / 8 < 3 ? 255 : 355);
+             return QPoint(left + 25 * (j % 8), 40 + 35 * (j / 8));
+         }},
+        {"KeyPermutationLabels", 56,
+         [](int n) {
+             const int j = (n - 1) % 28;
+             const int left = n <= 28 ? 10 : (j / 8 < 3 ? 260 : 360);
+             return QPoint(left + 25 * (j % 8), 27 + 35 * (j / 8));
+         }},
+    };
+    for (const Grid& grid : grids)
+        for (int n = 1; n <= grid.Count; ++n) {
+            const QString name = QString::fromLatin1(grid.Name) + QString::number(n);
+            auto* control = Form->findChild<QWidget*>(name);
+            ASSERT_NE(control, nullptr) << name.toStdString();
+            EXPECT_EQ(control->pos(), grid.Place(n)) << name.toStdString();
+        }
 }
 
 TEST_F(StartupTest, KeyBitCellColoursMarkTheParityPositions) {

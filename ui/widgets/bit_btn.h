@@ -22,7 +22,6 @@ public:
 
     TBitBtnKind Kind() const { return ButtonKind; }
     bool IsDefaultKind() const;
-    bool IsCancelKind() const { return ButtonKind == TBitBtnKind::bkCancel; }
 
     // An empty caption stands for the stock caption of the kind, where it has one.
     void SetText(const QString& text);

@@ -6,9 +6,6 @@
 
 #include <QPlainTextEdit>
 
-#include <string>
-#include <string_view>
-
 class TMemoLayout;
 
 // Multi-line edit whose text is its lines joined by CR LF. It holds any Windows-1252 text
@@ -26,9 +23,7 @@ public:
     void AppendText(const QString& text);
     void Clear() { clear(); }
 
-    std::string TextBytes() const { return EncodedText().Bytes; }
     TEncodeResult EncodedText() const { return ToWindows1252(Text()); }
-    void SetTextBytes(std::string_view bytes) { SetText(FromWindows1252(bytes)); }
 
     // Between these two calls the memo may take a new size, frame and font in several steps:
     // its text is laid out once, at the end, instead of after each step. Nothing of the memo

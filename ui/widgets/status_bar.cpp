@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/status_bar.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -12,8 +11,8 @@ constexpr int TextIndent = 3;
 } // namespace
 
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
-    // The desktop's status bar font, not the font of the window around it.
-    setFont(QApplication::font("QStatusBar"));
+    // No font of its own: it shows the window's 8 pt font, for which its panels' widths were
+    // laid out; the desktop's status bar font, often larger, would cut their texts off.
     setForegroundRole(QPalette::ButtonText);
 }
 

@@ -19,8 +19,8 @@ TEST_F(MemoTest, HoldsEveryCodeAloneUnchanged) {
     for (int code = 0; code < 256; ++code) {
         const char byte = static_cast<char>(code);
         for (const std::string& bytes : {std::string(1, byte), std::string{'a', byte, 'b'}}) {
-            Memo.SetTextBytes(bytes);
-            EXPECT_EQ(Memo.TextBytes(), bytes) << "code " << code;
+            Memo.SetText(FromWindows1252(bytes));
+            EXPECT_EQ(Memo.EncodedText().Bytes, bytes) << "code " << code;
             EXPECT_EQ(Memo.Text().size(), qsizetype(bytes.size())) << "code " << code;
         }
     }
@@ -31,7 +31,7 @@ TEST_F(MemoTest, HoldsAllCodesInOneTextUnchanged) {
     for (int round = 0; round < 2; ++round)
         for (int code = 0; code < 256; ++code)
             bytes.push_back(static_cast<char>(code));
-    Memo.SetTextBytes(bytes);
+    Memo.SetText(FromWindows1252(bytes));
     const TEncodeResult back = Memo.EncodedText();
     EXPECT_TRUE(back.Ok);
     EXPECT_EQ(back.Bytes, bytes);
@@ -64,7 +64,7 @@ TEST_F(MemoTest, OnlyCrLfBreaksTheLine) {
 TEST_F(MemoTest, KeepsNoBreakSpace) {
     Memo.SetText(QString::fromUtf16(u"a\u00A0b"));
     EXPECT_EQ(Memo.Text(), QString::fromUtf16(u"a\u00A0b"));
-    EXPECT_EQ(Memo.TextBytes(), "a\240b");
+    EXPECT_EQ(Memo.EncodedText().Bytes, "a\240b");
 }
 
 TEST_F(MemoTest, ClearEmptiesTheText) {
