@@ -251,6 +251,8 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
 
     BuildFixedLayout();
+    for (TEdit* count : {InputEdit, BinaryEdit, ASCIIEdit, EightBitGroupsEdit, AchtBitGroupEdit})
+        count->SetShowWholeText(true);
     ClientArea->resize(Panel1->geometry().bottomRight().x() + 1,
                        Panel1->geometry().bottomRight().y() + 1);
     ClientScroller->setWidget(ClientArea);
