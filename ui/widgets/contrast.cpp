@@ -12,6 +12,11 @@ double Linear(int channel) {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
+// A shade of the colour's hue and saturation in 8 bits a channel, as it is painted.
+QColor Shade(const QColor& hsl, int lightness) {
+    return QColor(QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness).rgb());
+}
+
 // The lightest shade of the colour's hue and saturation, no lighter than the colour itself,
 // that has the contrast against the other colour; black when none has.
 QColor DarkerToContrast(const QColor& colour, const QColor& against, double contrast) {
@@ -19,7 +24,7 @@ QColor DarkerToContrast(const QColor& colour, const QColor& against, double cont
     int lightest = 0;
     for (int low = 0, high = hsl.lightness(); low <= high;) {
         const int middle = (low + high) / 2;
-        const QColor shade = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), middle);
+        const QColor shade = Shade(hsl, middle);
         if (ContrastRatio(shade, against) >= contrast) {
             lightest = middle;
             low = middle + 1;
@@ -27,7 +32,7 @@ QColor DarkerToContrast(const QColor& colour, const QColor& against, double cont
             high = middle - 1;
         }
     }
-    return QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightest).toRgb();
+    return Shade(hsl, lightest);
 }
 
 } // namespace
@@ -44,8 +49,9 @@ double ContrastRatio(const QColor& first, const QColor& second) {
 }
 
 TColourPair LegiblePair(const TColourPair& pair, double contrast) {
-    if (ContrastRatio(pair.Text, pair.Background) >= contrast)
+    if (ContrastRatio(pair.Text, pair.Background) >= LegibleContrast)
         return pair;
+    contrast = std::max(contrast, LegibleContrast);
     if (RelativeLuminance(pair.Text) <= RelativeLuminance(pair.Background))
         return {DarkerToContrast(pair.Text, pair.Background, contrast), pair.Background};
     return {pair.Text, DarkerToContrast(pair.Background, pair.Text, contrast)};

@@ -16,6 +16,6 @@ struct TColourPair {
     QColor Background;
 };
 
-// The pair as it is when it has the contrast already; otherwise the darker of the two is drawn
-// in the lightest darker shade of its own hue that reaches the contrast.
+// The pair as it is when it is legible; otherwise the darker of the two is drawn in the
+// lightest darker shade of its own hue that reaches the given contrast, at least the legible.
 TColourPair LegiblePair(const TColourPair& pair, double contrast = LegibleContrast);

@@ -56,6 +56,18 @@ TEST_P(LegiblePairTest, TheDarkerColourTakesTheLightestShadeOfItsHueThatIsLegibl
     }
 }
 
+TEST(ContrastTest, AHigherAimDarkensFurtherButLeavesLegiblePairsAsTheyAre) {
+    const TColourPair grey{QColor(190, 190, 190), Qt::white};
+    const TColourPair darkened = LegiblePair(grey, 5.5);
+    EXPECT_GE(ContrastRatio(darkened.Text, darkened.Background), 5.5);
+    EXPECT_LT(ContrastRatio(darkened.Text, darkened.Background), 5.6);
+    const TColourPair green{QColor(0, 128, 0), Qt::white};
+    EXPECT_EQ(LegiblePair(green, 5.5).Text, green.Text);
+    // An aim below the legible contrast still reaches it.
+    const TColourPair low = LegiblePair(grey, 2.0);
+    EXPECT_GE(ContrastRatio(low.Text, low.Background), LegibleContrast);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pairs, LegiblePairTest,
     ::testing::Values(
