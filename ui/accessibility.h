@@ -3,12 +3,11 @@
 #pragma once
 
 #include "ui/bit_cells.h"
+#include "ui/widgets/up_down.h"
 
 #include <QString>
 
 namespace bitlupe {
-
-class TForm1;
 
 // "IP-Zelle 1", "PC-1-Zelle 29, Key-Block D": the grid, the cell number and,
 // where the grid has parts, the part.
@@ -17,8 +16,9 @@ QString CellTitle(CellGrid grid, int cell);
 // "IP-Zelle 1, Position 58, Bit 0", or "..., noch leer" while no bit is written.
 QString CellAccessibleName(const TBitCell& cell);
 
-// Gives every fixed control its German accessible name and, where it helps, a description.
-void NameControls(TForm1& form);
+// Tells screen readers the window's keys and names the block choice's arrows. The fixed
+// controls are named where they are built, from the layout table.
+void DescribeWindow(QWidget& window, const TUpDown& blockChoice);
 
 // Names every cell and the label above it, and renames a cell whenever it is written.
 void NameCells(TCellGrids& cells);

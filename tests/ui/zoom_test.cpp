@@ -17,6 +17,7 @@
 #include <QTextLayout>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <cmath>
 #include <map>
@@ -40,7 +41,10 @@ protected:
         const QPointF local = QRectF(over->rect()).center();
         QWheelEvent wheel(local, over->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton,
                           modifiers, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(over, &wheel);
+        // As from the mouse, the way QTest sends keys: a wheel that a control does not take goes
+        // on to its parents.
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        QApplication::instance()->notify(over, &wheel);
     }
     // Steps from 100 % to the given step with Ctrl+Plus or Ctrl+Minus.
     void ZoomTo(int percent, int plusKey = Qt::Key_Plus,

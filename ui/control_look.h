@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/des_layout.h"
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+namespace bitlupe {
+
+// The colours and fonts of the layout tables as Qt values; a font at a zoom in percent is sized,
+// never its picture scaled.
+QColor ColorOf(layout::ColorId id);
+QFont MakeWindowFont(int percent = 100);
+QFont CourierFont(int pointSize, int percent = 100);
+QFont FontOf(layout::FontId id, int percent = 100);
+
+// Colours a control: text in the roles that its kind paints text with, the background in the
+// roles that it fills.
+void ApplyColors(QWidget* widget, layout::ColorId text, layout::ColorId background);
+
+} // namespace bitlupe

@@ -1,0 +1,191 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/form_builder.h"
+
+#include "core/cell_access.h"
+#include "ui/control_look.h"
+
+#include <functional>
+#include <map>
+#include <type_traits>
+
+namespace bitlupe {
+
+using namespace layout;
+
+namespace {
+
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString GridCellName(std::string_view grid, int cell) {
+    return Text(grid) + QString::number(cell);
+}
+
+template <typename Control> Control* CreateControl(const ControlSpec& spec, QWidget* parent) {
+    Control* control = nullptr;
+    if constexpr (std::is_same_v<Control, TBitBtn>)
+        control = new TBitBtn(spec.Kind, parent);
+    else
+        control = new Control(parent);
+    control->setObjectName(Text(spec.Name));
+    control->setFont(FontOf(spec.Font));
+    ApplyColors(control, spec.TextColor, spec.Background);
+
+    const QString caption = Text(spec.Caption);
+    if constexpr (std::is_same_v<Control, TRadioGroup>) {
+        QStringList parts = caption.split(QLatin1Char('|'));
+        control->setTitle(parts.takeFirst());
+        control->SetItems(parts);
+        control->SetItemIndex(0);
+    } else if constexpr (std::is_same_v<Control, TUpDown>) {
+        control->SetMin(1);
+        control->SetMax(100);
+        control->SetPosition(1);
+    } else if constexpr (std::is_same_v<Control, TStatusBar>) {
+        QStringList texts;
+        for (const StatusPanelSpec& panel : StatusPanels)
+            texts.push_back(Text(panel.Text));
+        control->SetPanels(StatusPanelWidths(100), texts);
+    } else {
+        control->SetText(caption);
+    }
+    PlaceFixed(control, spec, 100);
+    control->setEnabled(spec.Enabled);
+    if (!spec.AccessibleName.empty())
+        control->setAccessibleName(Text(spec.AccessibleName));
+    if (!spec.AccessibleDescription.empty())
+        control->setAccessibleDescription(Text(spec.AccessibleDescription));
+    return control;
+}
+
+} // namespace
+
+void PlaceFixed(QWidget* control, const ControlSpec& spec, int percent) {
+    if (qobject_cast<TStaticText*>(control) != nullptr)
+        control->move(Scaled(spec.Left, percent), Scaled(spec.Top, percent));
+    else
+        control->setGeometry(Scaled(spec.Left, percent), Scaled(spec.Top, percent),
+                             Scaled(spec.Width, percent), Scaled(spec.Height, percent));
+}
+
+void PlaceGridControl(QWidget* control, const WindowGrid& grid, bool label, int cell, int percent) {
+    const QPoint place = DesignedCellPlace(grid, label, cell);
+    const int width = label ? grid.Labels.Width : grid.Cells.Width;
+    const int height = label ? grid.Labels.Height : grid.Cells.Height;
+    control->setGeometry(Scaled(place.x(), percent), Scaled(place.y(), percent),
+                         Scaled(width, percent),
+                         height > 0 ? Scaled(height, percent) : control->height());
+}
+
+std::vector<int> StatusPanelWidths(int percent) {
+    std::vector<int> widths;
+    for (const StatusPanelSpec& panel : StatusPanels)
+        widths.push_back(Scaled(panel.Width, percent));
+    return widths;
+}
+
+void BuildFixedLayout(TFormControls& controls, QWidget* clientArea) {
+    std::map<std::string_view, QWidget*> byName{{"Form1", clientArea}};
+    for (const ControlSpec& spec : FixedLayout) {
+        QWidget* parent = byName.at(spec.Parent);
+        std::visit(
+            [&](auto member) {
+                using Control =
+                    std::remove_pointer_t<std::remove_reference_t<decltype(controls.*member)>>;
+                Control* control = CreateControl<Control>(spec, parent);
+                controls.*member = control;
+                byName[spec.Name] = control;
+            },
+            spec.Member);
+    }
+}
+
+void BuildGrids(TFormControls& controls, TCellGrids& cells) {
+    for (const WindowGrid& grid : WindowGrids) {
+        const CellGridDescription& description = Describe(grid.Grid);
+        TGroupBox* parent = controls.*grid.Parent;
+        // Builds one control of the cells or the labels and gives it its place, look and text.
+        const auto build = [&](const auto& look, auto member, int n, const QString& text) {
+            auto& gridControls = controls.*member;
+            using Control =
+                std::remove_pointer_t<std::remove_reference_t<decltype(gridControls[1])>>;
+            auto* control = new Control(parent);
+            gridControls[n] = control;
+            control->setObjectName(GridCellName(look.Name, n));
+            PlaceGridControl(control, grid, std::is_same_v<Control, TLabel>, n, 100);
+            const bool parityCell = IsParityCell(grid.Grid, n);
+            const ColorId background = parityCell ? look.ParityBackground : look.Background;
+            const ColorId textColor = parityCell ? look.ParityTextColor : look.TextColor;
+            if constexpr (std::is_same_v<Control, TEdit>)
+                control->SetKeepColoursWhenDisabled(true);
+            ApplyColors(control, textColor, background);
+            control->setEnabled(look.Enabled);
+            control->setFont(CourierFont(look.PointSize));
+            if constexpr (std::is_same_v<Control, TEdit>)
+                control->AdjustHeightToFont();
+            control->SetText(text);
+            control->setVisible(true);
+            return control;
+        };
+        // One grid after the other, and within a grid all labels before or after all cells:
+        // the order decides which of two overlapping controls is drawn on top.
+        std::vector<TLabel*> labels;
+        std::vector<TBitCell::Control> built;
+        const auto buildLabels = [&] {
+            for (int n = 1; n <= description.Count; ++n)
+                labels.push_back(std::visit(
+                    [&](auto member) {
+                        return build(grid.Labels, member, n,
+                                     QString::number(LabelNumber(grid.Grid, n)));
+                    },
+                    grid.Labels.Array));
+        };
+        const auto buildCells = [&] {
+            for (int n = 1; n <= description.Count; ++n)
+                built.push_back(std::visit(
+                    [&](auto member) -> TBitCell::Control {
+                        return build(grid.Cells, member, n,
+                                     QString::fromStdString(StartingCellText(grid.Grid, n)));
+                    },
+                    grid.Cells.Array));
+        };
+        if (grid.LabelsFirst) {
+            buildLabels();
+            buildCells();
+        } else {
+            buildCells();
+            buildLabels();
+        }
+        for (int n = 1; n <= description.Count; ++n)
+            cells.Add(TBitCell(grid.Grid, n, built[n - 1], labels[n - 1]));
+    }
+}
+
+std::vector<TBitBtn*> BuildTabOrder(QWidget* panel) {
+    // Qt chains focus in creation order over the whole window; the lesson's
+    // order is each container's controls in turn, depth first.
+    std::vector<QWidget*> chain;
+    std::vector<TBitBtn*> buttons;
+    const std::function<void(QWidget*)> walk = [&](QWidget* parent) {
+        for (QObject* child : parent->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget == nullptr)
+                continue;
+            if (auto* button = qobject_cast<TBitBtn*>(widget))
+                buttons.push_back(button);
+            if (qobject_cast<TMemo*>(widget) || qobject_cast<TEdit*>(widget) ||
+                qobject_cast<TBitBtn*>(widget) || qobject_cast<TRadioGroup*>(widget))
+                chain.push_back(widget);
+            if (!qobject_cast<TRadioGroup*>(widget) && !qobject_cast<TMemo*>(widget))
+                walk(widget);
+        }
+    };
+    walk(panel);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    return buttons;
+}
+
+} // namespace bitlupe

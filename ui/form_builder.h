@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/bit_cells.h"
+#include "ui/des_layout.h"
+#include "ui/form_controls.h"
+
+#include <vector>
+
+class QWidget;
+
+namespace bitlupe {
+
+// Builds the fixed controls of the layout table into the client area, each container before its
+// children, and stores each in its member.
+void BuildFixedLayout(TFormControls& controls, QWidget* clientArea);
+
+// Builds the ten grids of cells and number labels from their tables, stores them in their
+// members and registers every cell with the cell grids.
+void BuildGrids(TFormControls& controls, TCellGrids& cells);
+
+// Chains the focus through each container's controls in turn, depth first, as the lesson's tab
+// order runs; returns the buttons in that order, which is the order the keys search them in.
+std::vector<TBitBtn*> BuildTabOrder(QWidget* panel);
+
+// Places a fixed control at a zoom; static texts size themselves to their captions, so only
+// their corner is fixed.
+void PlaceFixed(QWidget* control, const layout::ControlSpec& spec, int percent);
+
+// Places a cell, or the label above it, at a zoom; a label sizes itself to its number and a
+// key bit cell takes its height from its font.
+void PlaceGridControl(QWidget* control, const layout::WindowGrid& grid, bool label, int cell,
+                      int percent);
+
+std::vector<int> StatusPanelWidths(int percent);
+
+} // namespace bitlupe

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/widgets/bit_btn.h"
+
+#include <QObject>
+
+#include <vector>
+
+class QKeyEvent;
+class QWidget;
+
+namespace bitlupe {
+
+// The window's keys besides typing: Enter clicks the button with the focus or the first enabled
+// default button, Esc the cancel button, Alt+letter (and a letter alone on a button or a radio
+// item) the enabled button whose caption marks that letter. Memos keep Enter for a new line and
+// swallow Esc.
+//
+// The keys are taken from the controls that can have the focus, before the controls see them,
+// and from the window itself while no control has the focus. When a command disables the control
+// with the focus, the focus moves on to the next control in tab order.
+class TFormKeyboard : public QObject {
+    Q_OBJECT
+
+public:
+    // The buttons in the order the keys search them, depth first in creation order.
+    TFormKeyboard(QWidget* window, std::vector<TBitBtn*> buttons, TBitBtn* cancelButton);
+    ~TFormKeyboard() override;
+
+    // A key that reached the window itself; true if it was one of the window's keys.
+    bool HandleWindowKey(const QKeyEvent& key);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool HandleKey(QWidget* target, const QKeyEvent& key);
+    TBitBtn* AcceleratorButton(QChar letter) const;
+    TBitBtn* FirstEnabledDefaultButton() const;
+    void FocusNextAfter(QWidget* disabled);
+
+    QWidget* Window;
+    std::vector<TBitBtn*> Buttons;
+    TBitBtn* CancelButton;
+    QMetaObject::Connection FocusWatch;
+};
+
+} // namespace bitlupe

@@ -1,0 +1,207 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/form_zoom.h"
+
+#include "ui/control_look.h"
+#include "ui/des_layout.h"
+#include "ui/form_builder.h"
+#include "ui/zoom_style.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStyleFactory>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <array>
+#include <type_traits>
+
+namespace bitlupe {
+
+using namespace layout;
+
+namespace {
+
+// The first character a memo shows in its top line. Read from the lines as laid out, not by
+// hit-testing the corner, which analyses the whole paragraph's characters first.
+int TopCharacter(const TMemo* memo) {
+    const int topLine = memo->verticalScrollBar()->value();
+    const QTextBlock block = memo->document()->findBlockByLineNumber(topLine);
+    if (!block.isValid())
+        return 0;
+    const QTextLayout* lines = block.layout();
+    const int lineInBlock = topLine - block.firstLineNumber();
+    if (lines == nullptr || lineInBlock < 0 || lineInBlock >= lines->lineCount())
+        return block.position();
+    return block.position() + lines->lineAt(lineInBlock).textStart();
+}
+
+// Scrolls a memo so that its top line is the one that holds the character.
+void ShowAtTop(TMemo* memo, int character) {
+    const QTextBlock block = memo->document()->findBlock(character);
+    if (!block.isValid() || block.layout() == nullptr)
+        return;
+    const QTextLine line = block.layout()->lineForTextPosition(character - block.position());
+    memo->verticalScrollBar()->setValue(block.firstLineNumber() +
+                                        (line.isValid() ? line.lineNumber() : 0));
+}
+
+} // namespace
+
+TFormZoom::TFormZoom(QWidget* window, TFormControls& controls, const TCellGrids& cells,
+                     QScrollArea* scroller)
+    : QObject(window), Window(window), Controls(controls), Cells(cells), Scroller(scroller) {
+    // Shift is taken as well: on many layouts the plus sign is a shifted key.
+    struct ZoomKey {
+        Qt::Key Key;
+        int Direction; // 0: back to 100 %
+    };
+    for (const ZoomKey zoomKey : {ZoomKey{Qt::Key_Plus, 1}, ZoomKey{Qt::Key_Equal, 1},
+                                  ZoomKey{Qt::Key_Minus, -1}, ZoomKey{Qt::Key_0, 0}}) {
+        auto* shortcut = new QShortcut(window);
+        shortcut->setKeys({QKeySequence(Qt::CTRL | zoomKey.Key),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | zoomKey.Key)});
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, direction = zoomKey.Direction] {
+            if (direction == 0)
+                SetZoom(100);
+            else
+                StepZoom(direction);
+        });
+    }
+    // A wheel turned over a control that does not scroll goes on to the view, which scrolls;
+    // the memos and the scroll bars take it themselves. Ctrl+wheel is taken from all of them.
+    Scroller->viewport()->installEventFilter(this);
+    for (QScrollBar* bar : window->findChildren<QScrollBar*>())
+        bar->installEventFilter(this);
+    for (TMemo* memo : {Controls.InputMemo, Controls.ASCIIInputMemo, Controls.BinaryInputMemo})
+        memo->viewport()->installEventFilter(this);
+}
+
+bool TFormZoom::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            WheelRemainder += wheel->angleDelta().y();
+            for (; WheelRemainder >= QWheelEvent::DefaultDeltasPerStep;
+                 WheelRemainder -= QWheelEvent::DefaultDeltasPerStep)
+                StepZoom(1);
+            for (; WheelRemainder <= -QWheelEvent::DefaultDeltasPerStep;
+                 WheelRemainder += QWheelEvent::DefaultDeltasPerStep)
+                StepZoom(-1);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TFormZoom::StepZoom(int direction) {
+    const auto current = std::find(ZoomSteps.begin(), ZoomSteps.end(), Zoom);
+    const auto index = std::clamp<std::ptrdiff_t>(current - ZoomSteps.begin() + direction, 0,
+                                                  std::ssize(ZoomSteps) - 1);
+    SetZoom(ZoomSteps[static_cast<std::size_t>(index)]);
+}
+
+void TFormZoom::SetZoom(int percent) {
+    if (percent == Zoom)
+        return;
+    const int previous = Zoom;
+    Zoom = percent;
+    QScrollBar* across = Scroller->horizontalScrollBar();
+    QScrollBar* down = Scroller->verticalScrollBar();
+    const QPoint corner(across->value(), down->value());
+    const std::array memos{Controls.InputMemo, Controls.ASCIIInputMemo, Controls.BinaryInputMemo};
+    std::array<int, memos.size()> topCharacters{};
+    for (std::size_t i = 0; i < memos.size(); ++i)
+        topCharacters[i] = TopCharacter(memos[i]);
+
+    QWidget* content = Scroller->widget();
+    content->setUpdatesEnabled(false);
+    for (TMemo* memo : memos)
+        memo->HoldLayout();
+    ZoomStyledParts(percent);
+    LayOut(percent);
+    content->resize(Controls.Panel1->geometry().bottomRight().x() + 1,
+                    Controls.Panel1->geometry().bottomRight().y() + 1);
+    for (TMemo* memo : memos)
+        memo->ReleaseLayout();
+    content->setUpdatesEnabled(true);
+
+    // The content point at the view's top-left corner stays there, as far as the scroll
+    // bars reach.
+    across->setValue((corner.x() * percent + previous / 2) / previous);
+    down->setValue((corner.y() * percent + previous / 2) / previous);
+    for (std::size_t i = 0; i < memos.size(); ++i)
+        ShowAtTop(memos[i], topCharacters[i]);
+}
+
+void TFormZoom::LayOut(int percent) {
+    Window->setFont(MakeWindowFont(percent));
+    for (const ControlSpec& spec : FixedLayout) {
+        std::visit(
+            [&](auto member) {
+                auto* control = Controls.*member;
+                using Control = std::remove_pointer_t<decltype(control)>;
+                // An edit is placed after its font, which sets its height from the font.
+                control->setFont(FontOf(spec.Font, percent));
+                PlaceFixed(control, spec, percent);
+                if constexpr (std::is_same_v<Control, TBitBtn>)
+                    control->SetPictureScale(percent / 100.0);
+                else if constexpr (std::is_same_v<Control, TStatusBar>) {
+                    control->SetPanelWidths(StatusPanelWidths(percent));
+                    control->SetLineWidth(FrameWidth(percent));
+                } else if constexpr (std::is_base_of_v<TGroupBox, Control>)
+                    control->SetLineWidth(FrameWidth(percent));
+                else if constexpr (std::is_same_v<Control, TPanel>)
+                    control->setLineWidth(FrameWidth(percent));
+            },
+            spec.Member);
+    }
+    for (const WindowGrid& grid : WindowGrids) {
+        const QFont cellFont = CourierFont(grid.Cells.PointSize, percent);
+        const QFont labelFont = CourierFont(grid.Labels.PointSize, percent);
+        for (int n = 1; n <= Describe(grid.Grid).Count; ++n) {
+            // Placed before the font is set, as when they were built: a label then sizes
+            // itself to its number and a key bit cell takes its height from its font.
+            const TBitCell& cell = Cells.Cell(grid.Grid, n);
+            PlaceGridControl(cell.Widget(), grid, false, n, percent);
+            cell.Widget()->setFont(cellFont);
+            if (auto* panel = qobject_cast<TPanel*>(cell.Widget()))
+                panel->setLineWidth(FrameWidth(percent));
+            PlaceGridControl(cell.Label(), grid, true, n, percent);
+            cell.Label()->setFont(labelFont);
+        }
+    }
+}
+
+void TFormZoom::ZoomStyledParts(int percent) {
+    if (ZoomStyle == nullptr) {
+        ZoomStyle = new TZoomStyle(QStyleFactory::create(QApplication::style()->name()), this);
+        // Labels and cell panels draw nothing of the style's own; the 600 of them keep it.
+        for (QWidget* control : Scroller->widget()->findChildren<QWidget*>())
+            if (qobject_cast<TAutoSizeLabel*>(control) == nullptr &&
+                qobject_cast<TPanel*>(control) == nullptr)
+                control->setStyle(ZoomStyle);
+        ViewBarStyle = new TZoomStyle(QStyleFactory::create(QApplication::style()->name()), this,
+                                      TZoomStyle::TParts::ViewScrollBars);
+        Scroller->horizontalScrollBar()->setStyle(ViewBarStyle);
+        Scroller->verticalScrollBar()->setStyle(ViewBarStyle);
+    }
+    ZoomStyle->SetPercent(percent);
+    ViewBarStyle->SetPercent(percent);
+    // A memo keeps its frame's width, and its scroll bars their widths, until they are told
+    // that the style changed.
+    for (TMemo* memo : {Controls.InputMemo, Controls.ASCIIInputMemo, Controls.BinaryInputMemo})
+        for (QWidget* control :
+             {static_cast<QWidget*>(memo->verticalScrollBar()),
+              static_cast<QWidget*>(memo->horizontalScrollBar()), static_cast<QWidget*>(memo)}) {
+            QEvent changed(QEvent::StyleChange);
+            QApplication::sendEvent(control, &changed);
+        }
+}
+
+} // namespace bitlupe

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/bit_cells.h"
+#include "ui/form_controls.h"
+
+#include <QObject>
+
+class QScrollArea;
+class QWidget;
+
+namespace bitlupe {
+
+class TZoomStyle;
+
+// The view's zoom for a class in front of a projector: Ctrl+Plus (Ctrl+=), Ctrl+Minus and Ctrl+0
+// anywhere in the window, and Ctrl+wheel wherever the pointer is, the memos included, step it.
+// Every control is laid out again at the factor with its fonts and frames; the lesson itself
+// does not change, and the window keeps its size.
+class TFormZoom : public QObject {
+    Q_OBJECT
+
+public:
+    TFormZoom(QWidget* window, TFormControls& controls, const TCellGrids& cells,
+              QScrollArea* scroller);
+
+    int Percent() const { return Zoom; }
+    void StepZoom(int direction);
+    void SetZoom(int percent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ZoomStyledParts(int percent);
+    void LayOut(int percent);
+
+    QWidget* Window;
+    TFormControls& Controls;
+    const TCellGrids& Cells;
+    QScrollArea* Scroller;
+    int Zoom = 100;
+    // Made at the first zoom step; until then the controls draw with the application's style.
+    TZoomStyle* ZoomStyle = nullptr;
+    TZoomStyle* ViewBarStyle = nullptr;
+    int WheelRemainder = 0;
+};
+
+} // namespace bitlupe
