@@ -98,6 +98,9 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     FormCreate(this);
     Keyboard = new TFormKeyboard(this, BuildTabOrder(Panel1), DeleteBitBtn);
     Zoom = new TFormZoom(this, *this, Cells, ClientScroller);
+    // Keys that no control takes, the usual ones for the next and the previous page or tab.
+    CharacterBlockUpDown->AddArrowKeys(this, QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+                                       QKeySequence(Qt::CTRL | Qt::Key_PageUp));
     DescribeWindow(*this, *CharacterBlockUpDown);
     NameCells(Cells);
     new TCellHints(this, Cells, *DesState, ClientArea);
