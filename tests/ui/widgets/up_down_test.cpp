@@ -80,7 +80,9 @@ protected:
     UpDownWithoutMouseTest() {
         UpDown->AddArrowKeys(&Window, QKeySequence(Qt::CTRL | Qt::Key_PageDown),
                              QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+        // Made after the window was shown, it is shown by hand.
         Focus->move(40, 0);
+        Focus->show();
         Window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&Window));
         Focus->setFocus();
@@ -137,7 +139,10 @@ TEST_F(UpDownWithoutMouseTest, DisabledNeitherKeysNorActionsMoveIt) {
     for (const TWay way : {TWay::Key, TWay::Action})
         for (const auto button : {TUDBtnType::btNext, TUDBtnType::btPrev})
             Press(way, button);
-    QAccessible::queryAccessibleInterface(UpDown)->valueInterface()->setCurrentValue(3);
+    QAccessibleValueInterface* value =
+        QAccessible::queryAccessibleInterface(UpDown)->valueInterface();
+    ASSERT_NE(value, nullptr);
+    value->setCurrentValue(3);
     EXPECT_EQ(UpDown->Position(), 2);
     EXPECT_TRUE(Steps.empty());
 }
