@@ -50,7 +50,7 @@ TConversionResult ConvertInput(TDesState& state, std::string_view text, RandomGe
         result.InputEmpty = true;
         return result;
     }
-    if (text.size() > MaxCharCount) {
+    if (!FitsInState(text.size())) {
         result.InputTooLong = true;
         return result;
     }

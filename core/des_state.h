@@ -15,6 +15,12 @@ namespace bitlupe {
 inline constexpr std::size_t MaxCharCount = 65528;
 inline constexpr std::size_t CharArraySize = 65536;
 
+// Whether a text of this many characters fits the state. The window refuses a longer text before
+// it changes anything; the conversion refuses it too, for every other caller.
+constexpr bool FitsInState(std::size_t length) {
+    return length <= MaxCharCount;
+}
+
 // Texts hold Windows-1252 bytes; a line break is the pair CR LF.
 struct TDesState {
     std::string InputText;

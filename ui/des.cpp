@@ -184,7 +184,7 @@ void TForm1::BinaryBitBtnClick(QObject*) {
         box.exec();
         return;
     }
-    if (input.Bytes.size() > MaxCharCount) {
+    if (!FitsInState(input.Bytes.size())) {
         QMessageBox box(QMessageBox::NoIcon, WarningCaption,
                         QStringLiteral("Die Eingabeseite hat %1 Zeichen, es können aber höchstens "
                                        "%2 Zeichen umgewandelt werden (ein Zeilenumbruch zählt "
