@@ -89,6 +89,8 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
 
     BuildFixedLayout(*this, ClientArea);
+    for (TEdit* count : {InputEdit, BinaryEdit, ASCIIEdit, EightBitGroupsEdit, AchtBitGroupEdit})
+        count->SetShowWholeText(true);
     ConnectCommands();
     ClientArea->resize(Panel1->geometry().bottomRight().x() + 1,
                        Panel1->geometry().bottomRight().y() + 1);
@@ -96,6 +98,9 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     FormCreate(this);
     Keyboard = new TFormKeyboard(this, BuildTabOrder(Panel1), DeleteBitBtn);
     Zoom = new TFormZoom(this, *this, Cells, ClientScroller);
+    // Keys that no control takes, the usual ones for the next and the previous page or tab.
+    CharacterBlockUpDown->AddArrowKeys(this, QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+                                       QKeySequence(Qt::CTRL | Qt::Key_PageUp));
     DescribeWindow(*this, *CharacterBlockUpDown);
     NameCells(Cells);
     new TCellHints(this, Cells, *DesState, ClientArea);

@@ -156,7 +156,7 @@ constexpr std::array FixedLayout = std::to_array<ControlSpec>({
 
     {"StaticText11", &TFormControls::StaticText11, "OriginalBitBox", 64, 320, 109, 17, "Nummer des aktuellen", WindowFont, Default, Default, true, bkOK, "", ""},
     {"AchtBitGroupEdit", &TFormControls::AchtBitGroupEdit, "OriginalBitBox", 32, 320, 25, 21, "1", WindowFont, WindowText, Window, false, bkOK, "Nummer des aktuellen Blocks", ""},
-    {"CharacterBlockUpDown", &TFormControls::CharacterBlockUpDown, "OriginalBitBox", 16, 320, 17, 25, "", WindowFont, Default, Default, false, bkOK, "Blockwahl", "Wählt den 8-Zeichen-Block, den die Bit-Gitter zeigen"},
+    {"CharacterBlockUpDown", &TFormControls::CharacterBlockUpDown, "OriginalBitBox", 16, 320, 17, 25, "", WindowFont, Default, Default, false, bkOK, "Blockwahl", "Wählt den 8-Zeichen-Block, den die Bit-Gitter zeigen, auch mit Strg+Bild ab und Strg+Bild auf"},
     {"StaticText13", &TFormControls::StaticText13, "OriginalBitBox", 64, 336, 90, 17, "8-Zeichen-Bitfolge", WindowFont, Default, Default, true, bkOK, "", ""},
     {"StaticText14", &TFormControls::StaticText14, "TwoCollumnsGroupBox", 8, 160, 145, 17, "... linkes 32-Bit Feld nach MIP", Sans8, Red, Default, true, bkOK, "", ""},
     {"StaticText15", &TFormControls::StaticText15, "TwoCollumnsGroupBox", 256, 160, 153, 17, "... rechtes 32-Bit Feld nach MIP", Sans8, Red, Default, true, bkOK, "", ""},

@@ -30,6 +30,10 @@ DESIGNED_OUTER = (189, 157, 1343, 868)
 # Typed on the German keyboard: umlauts, sharp s and a line break.
 GERMAN_LINES = ("Grüße aus Köln", "Äpfel über Öl")
 
+# The input memo's text at start.
+STARTING_TEXT = ("Verschiebe niemals auf morgen, was sich \r\n"
+                 "auch mühelos auf übermorgen verschieben \r\nlässt.\r\n")
+
 
 def windows1252_bits(text):
     return "".join(f"{byte:08b}" for byte in text.encode("cp1252"))
@@ -197,6 +201,35 @@ class Lesson(DesktopTest):
                  if cells.get(f"Block-Zelle {i}") !=
                  f"Block-Zelle {i}, Position {i}, Bit {bits[i - 1]}"]
         self.assertEqual(wrong, [], "block cells that do not show the typed text's bits")
+
+    def block_cells(self):
+        grid = self.control("Bits des gewählten Blocks")
+        return {n.name.split(",")[0]: n.name for n in self.app.walk(grid)
+                if n.name.startswith("Block-Zelle")}
+
+    def test_block_three_chosen_by_keys_alone(self):
+        self.wait_active(self.window)
+        self.wait_focus("Eingabetext")
+        self.desktop.key("alt+u")
+        self.wait_text("Anzahl der Eingabezeichen", "96")
+        memo = text_of(self.control("Eingabetext"))
+        self.desktop.key("ctrl+Next", "ctrl+Next")
+        self.wait_text("Nummer des aktuellen Blocks", "3")
+
+        # Block 3 is characters 17 to 24 of the starting text, "ls auf m".
+        bits = windows1252_bits(STARTING_TEXT[16:24])
+        cells = self.block_cells()
+        wrong = [cells.get(f"Block-Zelle {i}") for i in range(1, 65)
+                 if cells.get(f"Block-Zelle {i}") !=
+                 f"Block-Zelle {i}, Position {i}, Bit {bits[i - 1]}"]
+        self.assertEqual(wrong, [], "block cells that do not show block 3's bits")
+        self.assertEqual(self.control("Blockwahl").queryValue().currentValue, 3)
+        # The keys went to the block choice only: the focus and the memo's text stay.
+        self.wait_focus("Eingabetext")
+        self.assertEqual(text_of(self.control("Eingabetext")), memo)
+
+        self.desktop.key("ctrl+Prior")
+        self.wait_text("Nummer des aktuellen Blocks", "2")
 
     def test_empty_input_is_refused_with_achtung_box_closed_by_enter(self):
         self.wait_active(self.window)

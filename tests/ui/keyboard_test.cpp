@@ -3,6 +3,8 @@
 #include "tests/ui/form_fixture.h"
 #include "ui/des_layout.h"
 
+#include <QSignalSpy>
+
 namespace bitlupe::testing {
 namespace {
 
@@ -415,6 +417,107 @@ TEST_F(KeyboardTest, WholeLessonByKeyboard) {
     EXPECT_EQ(Form->CellText(CellGrid::KeyPermutationPanels, 56), "X");
     Press(Qt::Key_C, Qt::AltModifier);
     EXPECT_FALSE(Form->isVisible());
+}
+
+// Ctrl+Page Down and Ctrl+Page Up press the block choice's arrows, wherever the focus is.
+struct BlockKeyPlace {
+    const char* Name;
+    QWidget* (*Focus)(const TForm1&); // none: no control has the focus
+};
+
+class BlockKeyTest : public KeyboardTest, public ::testing::WithParamInterface<BlockKeyPlace> {
+protected:
+    struct Shown {
+        std::string Block, IP, Halves;
+        QString Number, Panel5;
+        int Current;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown Take() const {
+        return {Row(CellGrid::BlockBitPanels, 1, 64),
+                Row(CellGrid::IPBitPanels, 1, 64),
+                Row(CellGrid::HalvesPanels, 1, 64),
+                Form->AchtBitGroupEdit->text(),
+                Panel(5),
+                Form->State().CurrentBlock};
+    }
+    void BlockKey(Qt::Key key) {
+        QTest::keyClick(Focus() != nullptr ? Focus() : Form.get(), key, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+};
+
+TEST_P(BlockKeyTest, TheKeysChooseTheBlockAsTheArrowsDoAndNothingElse) {
+    Convert();
+    if (GetParam().Focus != nullptr) {
+        FocusOn(GetParam().Focus(*Form));
+    } else {
+        Focus()->clearFocus();
+        ASSERT_EQ(Focus(), nullptr);
+    }
+    QWidget* const focus = Focus();
+    const QString memo = Form->InputMemo->Text();
+    QSignalSpy clicks(Form->CharacterBlockUpDown, &TUpDown::Click);
+
+    BlockKey(Qt::Key_PageDown);
+    BlockKey(Qt::Key_PageDown);
+    ASSERT_EQ(clicks.count(), 2);
+    EXPECT_EQ(clicks[1][0].value<TUDBtnType>(), TUDBtnType::btNext);
+    const Shown byKeys = Take();
+    EXPECT_EQ(byKeys.Number, "3");
+    BlockKey(Qt::Key_PageUp);
+    BlockKey(Qt::Key_PageUp);
+    ASSERT_EQ(clicks.count(), 4);
+    EXPECT_EQ(clicks[3][0].value<TUDBtnType>(), TUDBtnType::btPrev);
+    EXPECT_EQ(Form->CharacterBlockUpDown->Position(), 1);
+    PressUp();
+    PressUp();
+    EXPECT_EQ(Take(), byKeys);
+
+    // The keys reach no control: the focus, the texts and the parity choice stay.
+    EXPECT_EQ(Focus(), focus);
+    EXPECT_EQ(Form->InputMemo->Text(), memo);
+    EXPECT_EQ(Form->KeyEdit->text(), "");
+    EXPECT_EQ(Form->ParityRadioGroup->ItemIndex(), 0);
+    EXPECT_EQ(Form->DirectionRadioGroup->ItemIndex(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, BlockKeyTest,
+    ::testing::Values(
+        BlockKeyPlace{"InTheInputMemo", [](const TForm1& f) -> QWidget* { return f.InputMemo; }},
+        BlockKeyPlace{"InTheKeyEdit", [](const TForm1& f) -> QWidget* { return f.KeyEdit; }},
+        BlockKeyPlace{"OnTheKeyButton",
+                      [](const TForm1& f) -> QWidget* { return f.RandomKeyBitBtn; }},
+        BlockKeyPlace{"OnAParityItem",
+                      [](const TForm1& f) -> QWidget* { return f.ParityRadioGroup->Item(0); }},
+        BlockKeyPlace{"NowhereInTheWindow", nullptr}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(KeyboardTest, BlockKeysDoNothingAtTheEndsNorWhileTheChoiceIsDisabled) {
+    QSignalSpy clicks(Form->CharacterBlockUpDown, &TUpDown::Click);
+    const auto blockKey = [this](Qt::Key key) { Press(key, Qt::ControlModifier); };
+    blockKey(Qt::Key_PageDown);
+    EXPECT_EQ(Form->CharacterBlockUpDown->Position(), 1) << "before the conversion";
+    EXPECT_EQ(Panel(5), "1");
+
+    Convert();
+    FocusOn(Form->InputMemo);
+    blockKey(Qt::Key_PageUp);
+    EXPECT_EQ(clicks.count(), 0) << "at block 1";
+    for (int block = 2; block <= 12; ++block)
+        blockKey(Qt::Key_PageDown);
+    ASSERT_EQ(Form->AchtBitGroupEdit->text(), "12");
+    blockKey(Qt::Key_PageDown);
+    EXPECT_EQ(Form->CharacterBlockUpDown->Position(), 12) << "at the last block";
+    EXPECT_EQ(clicks.count(), 11);
+
+    Click(Form->RetryBitBtn);
+    FocusOn(Form->InputMemo);
+    blockKey(Qt::Key_PageDown);
+    EXPECT_EQ(Form->CharacterBlockUpDown->Position(), 1) << "after the reset";
+    EXPECT_EQ(Panel(5), "");
+    EXPECT_EQ(clicks.count(), 11);
 }
 
 } // namespace

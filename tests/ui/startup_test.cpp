@@ -263,10 +263,16 @@ TEST_F(StartupTest, KeyBitCellColoursMarkTheParityPositions) {
         const QColor text = palette.color(QPalette::Disabled, QPalette::Text);
         if (n % 8 == 0) {
             EXPECT_EQ(text, QColor(255, 255, 255)) << n;
-            EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Base), QColor(185, 209, 234))
-                << n;
+            // The cell's colour is the lesson's light blue; disabled, as the cell always is, it
+            // is drawn in a darker shade of that blue, against which the white is legible.
+            const QColor lightBlue(185, 209, 234);
+            EXPECT_EQ(palette.color(QPalette::Active, QPalette::Base), lightBlue) << n;
+            const QColor shown = palette.color(QPalette::Disabled, QPalette::Base);
+            EXPECT_NEAR(shown.hslHueF(), lightBlue.hslHueF(), 0.02) << n;
+            EXPECT_LT(shown.lightness(), lightBlue.lightness()) << n;
         } else {
-            EXPECT_EQ(text, QColor(0, 128, 0)) << n;
+            EXPECT_EQ(palette.color(QPalette::Active, QPalette::Text), QColor(0, 128, 0)) << n;
+            EXPECT_NEAR(text.hslHueF(), QColor(0, 128, 0).hslHueF(), 0.02) << n;
         }
     }
 }

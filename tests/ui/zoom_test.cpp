@@ -503,7 +503,8 @@ TEST_F(ZoomTest, TheWindowDescriptionNamesTheKeys) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Form.get());
     ASSERT_NE(face, nullptr);
     const QString description = face->text(QAccessible::Description);
-    for (const char* key : {"Strg+Plus", "Strg+Minus", "Strg+0", "Strg+Mausrad"})
+    for (const char* key :
+         {"Strg+Plus", "Strg+Minus", "Strg+0", "Strg+Mausrad", "Strg+Bild ab", "Strg+Bild auf"})
         EXPECT_TRUE(description.contains(QString::fromUtf8(key))) << key;
 }
 

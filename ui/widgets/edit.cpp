@@ -2,14 +2,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/edit.h"
 
+#include "ui/widgets/contrast.h"
+
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 constexpr int BorderHeight = 8;
-}
+// QLineEdit keeps this much room on each side of its text, inside the text margins.
+constexpr int ToolkitSideMargin = 2;
+// QLineEdit scrolls when the text and its one-pixel cursor do not fit.
+constexpr int CursorWidth = 1;
+// What a darkened colour aims for, above the legible 4.5 : 1: antialiasing paints a thin
+// stroke, such as the "1" and the "2" of the window font, in no pixel with the full colour.
+constexpr double DarkenedContrast = 5.5;
+} // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     AdjustHeightToFont();
+    UpdateDisabledColours();
+    connect(this, &QLineEdit::textChanged, this, [this] { FitText(); });
 }
 
 void TEdit::SetText(const QString& text) {
@@ -23,28 +38,89 @@ void TEdit::AdjustHeightToFont() {
 
 void TEdit::SetKeepColoursWhenDisabled(bool keep) {
     KeepColours = keep;
-    if (keep)
-        CopyEnabledColoursToDisabled();
+    UpdateDisabledColours();
 }
 
-void TEdit::CopyEnabledColoursToDisabled() {
+void TEdit::UpdateDisabledColours() {
     QPalette pal = palette();
+    // The toolkit's grey for disabled text, or the cell's own colours.
+    const QPalette::ColorGroup from = KeepColours ? QPalette::Active : QPalette::Disabled;
+    const QColor text = KeepColours ? pal.color(QPalette::Active, QPalette::Text)
+                                    : QApplication::palette(this).color(from, QPalette::Text);
+    const QColor background = pal.color(from, QPalette::Base);
+    const TColourPair shown = LegiblePair({text, background}, DarkenedContrast);
     bool changed = false;
-    for (const auto role : {QPalette::Text, QPalette::Base, QPalette::Window}) {
-        const QBrush& enabled = pal.brush(QPalette::Active, role);
-        if (pal.brush(QPalette::Disabled, role) != enabled) {
-            pal.setBrush(QPalette::Disabled, role, enabled);
+    const auto set = [&](QPalette::ColorRole role, const QColor& colour) {
+        if (pal.color(QPalette::Disabled, role) != colour) {
+            pal.setColor(QPalette::Disabled, role, colour);
             changed = true;
         }
-    }
+    };
+    // A filled background around the frame takes the colour of the field inside it.
+    if (KeepColours || pal.color(from, QPalette::Window) == background)
+        set(QPalette::Window, shown.Background);
+    set(QPalette::Text, shown.Text);
+    set(QPalette::Base, shown.Background);
     if (changed)
         setPalette(pal);
 }
 
+void TEdit::SetShowWholeText(bool whole) {
+    WholeText = whole;
+    GivenFont = font();
+    FitText();
+}
+
+bool TEdit::Fits(const QFont& font, int sideMargin) const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const int inside = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width();
+    const int room = inside - 2 * (sideMargin + ToolkitSideMargin);
+    return qRound(QFontMetricsF(font).horizontalAdvance(displayText())) + CursorWidth <= room;
+}
+
+void TEdit::FitText() {
+    if (!WholeText || Fitting)
+        return;
+    int sideMargin = 0;
+    QFont font = GivenFont;
+    if (!Fits(font, sideMargin)) {
+        sideMargin = -ToolkitSideMargin;
+        for (int stretch = QFont::Unstretched; stretch > QFont::UltraCondensed; --stretch) {
+            font.setStretch(stretch);
+            if (Fits(font, sideMargin))
+                break;
+        }
+    }
+    Fitting = true;
+    setTextMargins(sideMargin, 0, sideMargin, 0);
+    if (font != this->font())
+        setFont(font);
+    Fitting = false;
+}
+
+void TEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    FitText();
+}
+
 void TEdit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    switch (event->type()) {
+    case QEvent::FontChange:
+        // Taken before the new height, whose resize fits the text again.
+        if (!Fitting)
+            GivenFont = font();
         AdjustHeightToFont();
-    else if (event->type() == QEvent::PaletteChange && KeepColours)
-        CopyEnabledColoursToDisabled();
+        FitText();
+        break;
+    case QEvent::StyleChange:
+        FitText();
+        break;
+    case QEvent::PaletteChange:
+        UpdateDisabledColours();
+        break;
+    default:
+        break;
+    }
 }

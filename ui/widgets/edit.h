@@ -6,6 +6,9 @@
 
 // Single-line edit whose height follows its font, as a Windows edit with a 3D border does:
 // the font's height plus 8 pixels, reapplied whenever the font changes.
+//
+// Disabled, it shows its text greyed in a shade that still has legible contrast against its
+// background.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
@@ -23,15 +26,27 @@ public:
     void AdjustHeightToFont();
 
     // Disabled cells keep the text and background colours of their palette instead of
-    // being greyed.
+    // being greyed; a pair without legible contrast is drawn with its darker colour darkened.
     void SetKeepColoursWhenDisabled(bool keep);
     bool KeepColoursWhenDisabled() const { return KeepColours; }
 
+    // The text is shown whole in the edit's size: when it does not fit between the inner
+    // margins that the toolkit keeps beside it, it takes that room too, and when it still
+    // does not fit, its letters are drawn narrower.
+    void SetShowWholeText(bool whole);
+
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void CopyEnabledColoursToDisabled();
+    void UpdateDisabledColours();
+    void FitText();
+    bool Fits(const QFont& font, int sideMargin) const;
 
     bool KeepColours = false;
+    bool WholeText = false;
+    bool Fitting = false;
+    // The font as it was set from outside, before any narrowing.
+    QFont GivenFont;
 };

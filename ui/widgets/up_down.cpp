@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/up_down.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QShortcut>
 #include <QToolButton>
 
 #include <algorithm>
@@ -12,9 +15,69 @@ std::int16_t ToInt16(int value) {
     using Limits = std::numeric_limits<std::int16_t>;
     return static_cast<std::int16_t>(std::clamp<int>(value, Limits::min(), Limits::max()));
 }
+
+// A spin box to assistive technology: its value is the position, and increase and decrease
+// press the arrows, so each step raises the click as a press does.
+class TUpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TUpDownAccessible(TUpDown* upDown) : QAccessibleWidget(upDown, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return UpDown()->Position(); }
+    QVariant minimumValue() const override { return UpDown()->Min(); }
+    QVariant maximumValue() const override { return UpDown()->Max(); }
+    QVariant minimumStepSize() const override { return 1; }
+    // As holding an arrow down until the position is reached.
+    void setCurrentValue(const QVariant& value) override {
+        const int wanted = std::clamp(value.toInt(), int{UpDown()->Min()}, int{UpDown()->Max()});
+        while (UpDown()->isEnabled() && UpDown()->Position() != wanted)
+            UpDown()->PressArrow(wanted > UpDown()->Position() ? TUDBtnType::btNext
+                                                               : TUDBtnType::btPrev);
+    }
+
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
+    }
+    void doAction(const QString& action) override {
+        if (action == increaseAction())
+            UpDown()->PressArrow(TUDBtnType::btNext);
+        else if (action == decreaseAction())
+            UpDown()->PressArrow(TUDBtnType::btPrev);
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        const QKeySequence key = action == increaseAction() ? UpDown()->ArrowKey(TUDBtnType::btNext)
+                                 : action == decreaseAction()
+                                     ? UpDown()->ArrowKey(TUDBtnType::btPrev)
+                                     : QKeySequence();
+        if (key.isEmpty())
+            return QAccessibleWidget::keyBindingsForAction(action);
+        return {key.toString(QKeySequence::NativeText)};
+    }
+
+private:
+    TUpDown* UpDown() const { return static_cast<TUpDown*>(widget()); }
+};
+
+QAccessibleInterface* UpDownAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("TUpDown") && object != nullptr && object->isWidgetType())
+        return new TUpDownAccessible(static_cast<TUpDown*>(object));
+    return nullptr;
+}
 } // namespace
 
 TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(UpDownAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setFocusPolicy(Qt::NoFocus);
     for (auto [button, arrow, name] :
          {std::tuple{TUDBtnType::btNext, Qt::UpArrow, "UpButton"},
@@ -37,7 +100,10 @@ TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
 }
 
 void TUpDown::SetPosition(int position) {
+    const std::int16_t previous = CurrentPosition;
     CurrentPosition = std::clamp(ToInt16(position), Minimum, Maximum);
+    if (CurrentPosition != previous)
+        TellPosition();
 }
 
 void TUpDown::SetMin(int minimum) {
@@ -67,11 +133,38 @@ void TUpDown::RepeatHeldArrow() {
         Step(HeldArrow);
 }
 
+void TUpDown::PressArrow(TUDBtnType button) {
+    if (isEnabled())
+        Step(button);
+}
+
+void TUpDown::AddArrowKeys(QWidget* window, const QKeySequence& next,
+                           const QKeySequence& previous) {
+    NextKey = next;
+    PreviousKey = previous;
+    for (const auto& [key, button] :
+         {std::pair{next, TUDBtnType::btNext}, std::pair{previous, TUDBtnType::btPrev}}) {
+        auto* shortcut = new QShortcut(key, window);
+        // Held down, the key repeats like a held arrow, a press per repeat.
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, button = button] { PressArrow(button); });
+    }
+}
+
 void TUpDown::Step(TUDBtnType button) {
     if (button == TUDBtnType::btNext ? CurrentPosition >= Maximum : CurrentPosition <= Minimum)
         return;
     CurrentPosition += button == TUDBtnType::btNext ? 1 : -1;
+    TellPosition();
     emit Click(button);
+}
+
+void TUpDown::TellPosition() {
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, int{CurrentPosition});
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void TUpDown::resizeEvent(QResizeEvent*) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QKeySequence>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,6 +16,9 @@ enum class TUDBtnType { btNext, btPrev };
 // and no wrap. Click() comes once for every step that an arrow press, or an arrow held down,
 // makes, after the position has changed; a press that cannot move the position raises
 // nothing, and neither do the setters.
+//
+// It takes no focus; keys of its window and assistive technology press its arrows instead.
+// To assistive technology it is a spin box with a value and the increase and decrease actions.
 class TUpDown : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int position READ Position WRITE SetPosition)
@@ -42,6 +46,15 @@ public:
     // no arrow is held.
     void RepeatHeldArrow();
 
+    // What one press on an arrow does, for a key or assistive technology: nothing while the
+    // control is disabled.
+    void PressArrow(TUDBtnType button);
+    // Keys that press the arrows wherever the focus is in the window.
+    void AddArrowKeys(QWidget* window, const QKeySequence& next, const QKeySequence& previous);
+    QKeySequence ArrowKey(TUDBtnType button) const {
+        return button == TUDBtnType::btNext ? NextKey : PreviousKey;
+    }
+
 signals:
     void Click(TUDBtnType button);
 
@@ -51,6 +64,7 @@ protected:
 private:
     void ArrowPressed(TUDBtnType button);
     void Step(TUDBtnType button);
+    void TellPosition();
     QToolButton* ArrowButton(TUDBtnType button) const;
 
     std::int16_t Minimum = 0;
@@ -60,4 +74,6 @@ private:
     QToolButton* Down = nullptr;
     QTimer RepeatTimer;
     TUDBtnType HeldArrow = TUDBtnType::btNext;
+    QKeySequence NextKey;
+    QKeySequence PreviousKey;
 };

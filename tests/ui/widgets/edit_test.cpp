@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Bitlupe developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/ui/widgets/painted_text.h"
 #include "ui/widgets/edit.h"
 
 #include <QTest>
@@ -7,6 +8,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using bitlupe::testing::MeasurePaintedText;
+using bitlupe::testing::TPaintedText;
 
 bool HasColour(const QImage& image, const QColor& colour) {
     for (int y = 0; y < image.height(); ++y)
@@ -78,5 +82,104 @@ TEST(EditTest, DisabledCellKeepsItsColoursOnlyWhenAsked) {
         EXPECT_EQ(HasColour(image, green), keep) << keep;
     }
 }
+
+// A disabled edit in a window, coloured as the lesson colours its cells and fields.
+struct TColouredEdit {
+    TColouredEdit(const QColor& text, const QColor& background, bool keep, const QString& shown) {
+        edit->SetKeepColoursWhenDisabled(keep);
+        QPalette pal = edit->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(group, QPalette::Text, text);
+        pal.setColor(QPalette::Base, background);
+        edit->setPalette(pal);
+        QFont font("Liberation Mono");
+        font.setPixelSize(16);
+        font.setBold(true);
+        edit->setFont(font);
+        edit->SetText(shown);
+        edit->resize(60, edit->height());
+        window.show();
+    }
+    TPaintedText Painted(bool enabled) {
+        edit->setEnabled(enabled);
+        return MeasurePaintedText(*edit);
+    }
+    QWidget window;
+    TEdit* edit = new TEdit(&window);
+};
+
+TEST(EditTest, DisabledTextIsLegibleAndStillLooksDisabled) {
+    for (const QColor& background : {QColor(Qt::white), QColor(239, 239, 239)}) {
+        TColouredEdit field(Qt::black, background, false, "9999");
+        const TPaintedText enabled = field.Painted(true);
+        const TPaintedText disabled = field.Painted(false);
+        EXPECT_EQ(disabled.Background, background);
+        EXPECT_GE(disabled.Contrast(), LegibleContrast) << disabled.Text.name().toStdString();
+        // Greyed: clearly lighter than the enabled field's text.
+        EXPECT_EQ(enabled.Text, QColor(Qt::black));
+        EXPECT_GE(ContrastRatio(disabled.Text, enabled.Text), 2.0);
+        EXPECT_GT(RelativeLuminance(disabled.Text), RelativeLuminance(enabled.Text));
+    }
+}
+
+TEST(EditTest, KeptColoursWithoutContrastGetADarkerBackgroundOfTheirHue) {
+    const QColor lightBlue(185, 209, 234);
+    TColouredEdit cell(Qt::white, lightBlue, true, "64");
+    const TPaintedText painted = cell.Painted(false);
+    EXPECT_EQ(painted.Text, QColor(Qt::white));
+    EXPECT_GE(painted.Contrast(), LegibleContrast);
+    EXPECT_LT(painted.Background.toHsl().lightness(), lightBlue.toHsl().lightness());
+    EXPECT_NEAR(painted.Background.hslHueF(), lightBlue.hslHueF(), 0.02);
+    // Colours that are legible as they are stay as they are.
+    TColourPair green{QColor(0, 128, 0), Qt::white};
+    TColouredEdit readable(green.Text, green.Background, true, "64");
+    const TPaintedText kept = readable.Painted(false);
+    EXPECT_EQ(kept.Text, green.Text);
+    EXPECT_EQ(kept.Background, green.Background);
+}
+
+struct TWholeText {
+    int Width;
+    int PixelSize;
+    const char* Text;
+    bool NeedsRoom; // the text does not fit between the toolkit's inner margins
+};
+
+class WholeTextTest : public ::testing::TestWithParam<TWholeText> {};
+
+TEST_P(WholeTextTest, TheTextFitsAndItsInkIsWhole) {
+    const TWholeText& c = GetParam();
+    QWidget window;
+    TEdit edit(&window);
+    QFont font("Liberation Mono");
+    font.setPixelSize(c.PixelSize);
+    font.setBold(true);
+    edit.setFont(font);
+    edit.resize(c.Width, edit.height());
+    edit.SetShowWholeText(true);
+    edit.SetText(c.Text);
+    window.show();
+    EXPECT_TRUE(bitlupe::testing::TextFits(edit))
+        << "room " << bitlupe::testing::TextRoom(edit) << " for "
+        << QFontMetricsF(edit.font()).horizontalAdvance(edit.text());
+    const TPaintedText painted = MeasurePaintedText(edit);
+    EXPECT_NEAR(painted.InkWidth, bitlupe::testing::UnclippedInkWidth(edit, painted), 1);
+    // Text that fits as the toolkit lays it out is drawn as the toolkit draws it.
+    EXPECT_EQ(edit.textMargins().isNull(), !c.NeedsRoom);
+    if (!c.NeedsRoom) {
+        EXPECT_EQ(edit.font(), font);
+    }
+    // Back to a short text, the edit looks as it did.
+    edit.SetText("1");
+    EXPECT_TRUE(edit.textMargins().isNull());
+    EXPECT_EQ(edit.font(), font);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WholeTextTest,
+    ::testing::Values(TWholeText{49, 16, "93", false}, TWholeText{49, 16, "65528", true},
+                      TWholeText{57, 16, "196584", true}, TWholeText{65, 16, "524224", false},
+                      TWholeText{33, 13, "8191", true}, TWholeText{43, 12, "196584", true},
+                      TWholeText{171, 48, "196584", true}));
 
 } // namespace

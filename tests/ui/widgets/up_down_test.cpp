@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/up_down.h"
 
+#include <QAccessible>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -63,11 +65,113 @@ TEST_P(UpDownPressTest, ClickAfterEachChangeAndNoneAtTheEnds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, UpDownPressTest,
-    ::testing::Values(TPress{1, TUDBtnType::btNext, 2}, TPress{2, TUDBtnType::btNext, 3},
-                      TPress{3, TUDBtnType::btNext, 3}, TPress{3, TUDBtnType::btPrev, 2},
-                      TPress{2, TUDBtnType::btPrev, 1}, TPress{1, TUDBtnType::btPrev, 1}));
+const TPress Presses[] = {TPress{1, TUDBtnType::btNext, 2}, TPress{2, TUDBtnType::btNext, 3},
+                          TPress{3, TUDBtnType::btNext, 3}, TPress{3, TUDBtnType::btPrev, 2},
+                          TPress{2, TUDBtnType::btPrev, 1}, TPress{1, TUDBtnType::btPrev, 1}};
+
+INSTANTIATE_TEST_SUITE_P(Presses, UpDownPressTest, ::testing::ValuesIn(Presses));
+
+// The ways without a mouse: a key of the window, wherever the focus is, and the actions that
+// assistive technology is offered.
+enum class TWay { Key, Action };
+
+class UpDownWithoutMouseTest : public UpDownTest {
+protected:
+    UpDownWithoutMouseTest() {
+        UpDown->AddArrowKeys(&Window, QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+                             QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+        // Made after the window was shown, it is shown by hand.
+        Focus->move(40, 0);
+        Focus->show();
+        Window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Window));
+        Focus->setFocus();
+    }
+    void Press(TWay way, TUDBtnType button) {
+        if (way == TWay::Key) {
+            QTest::keyClick(Focus, button == TUDBtnType::btNext ? Qt::Key_PageDown : Qt::Key_PageUp,
+                            Qt::ControlModifier);
+            return;
+        }
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(UpDown);
+        ASSERT_NE(face, nullptr);
+        ASSERT_NE(face->actionInterface(), nullptr);
+        face->actionInterface()->doAction(button == TUDBtnType::btNext
+                                              ? QAccessibleActionInterface::increaseAction()
+                                              : QAccessibleActionInterface::decreaseAction());
+    }
+    QLineEdit* Focus = new QLineEdit(&Window);
+};
+
+class UpDownWayTest : public UpDownWithoutMouseTest,
+                      public ::testing::WithParamInterface<std::tuple<TWay, TPress>> {};
+
+TEST_P(UpDownWayTest, PressesAsTheArrowDoes) {
+    const auto [way, press] = GetParam();
+    UpDown->SetPosition(press.Start);
+    Press(way, press.Button);
+    EXPECT_EQ(UpDown->Position(), press.End);
+    if (press.End == press.Start) {
+        EXPECT_TRUE(Steps.empty());
+    } else {
+        ASSERT_EQ(Steps.size(), 1u);
+        EXPECT_EQ(Steps[0].Button, press.Button);
+        EXPECT_EQ(Steps[0].PositionSeen, press.End);
+    }
+    EXPECT_TRUE(Focus->hasFocus());
+    EXPECT_TRUE(Focus->text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, UpDownWayTest,
+                         ::testing::Combine(::testing::Values(TWay::Key, TWay::Action),
+                                            ::testing::ValuesIn(Presses)),
+                         [](const auto& info) {
+                             const TPress& press = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param) == TWay::Key ? "Key"
+                                                                                     : "Action") +
+                                    (press.Button == TUDBtnType::btNext ? "Up" : "Down") + "At" +
+                                    std::to_string(press.Start);
+                         });
+
+TEST_F(UpDownWithoutMouseTest, DisabledNeitherKeysNorActionsMoveIt) {
+    UpDown->SetPosition(2);
+    UpDown->setEnabled(false);
+    for (const TWay way : {TWay::Key, TWay::Action})
+        for (const auto button : {TUDBtnType::btNext, TUDBtnType::btPrev})
+            Press(way, button);
+    QAccessibleValueInterface* value =
+        QAccessible::queryAccessibleInterface(UpDown)->valueInterface();
+    ASSERT_NE(value, nullptr);
+    value->setCurrentValue(3);
+    EXPECT_EQ(UpDown->Position(), 2);
+    EXPECT_TRUE(Steps.empty());
+}
+
+TEST_F(UpDownWithoutMouseTest, AssistiveTechnologyReadsAndStepsTheValue) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(UpDown);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::SpinBox);
+    QAccessibleValueInterface* value = face->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->minimumValue().toInt(), 1);
+    EXPECT_EQ(value->maximumValue().toInt(), 3);
+    EXPECT_EQ(value->currentValue().toInt(), 1);
+    const QStringList actions = face->actionInterface()->actionNames();
+    EXPECT_TRUE(actions.contains(QAccessibleActionInterface::increaseAction()));
+    EXPECT_TRUE(actions.contains(QAccessibleActionInterface::decreaseAction()));
+    EXPECT_EQ(
+        face->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::increaseAction()),
+        QStringList{QKeySequence(Qt::CTRL | Qt::Key_PageDown).toString(QKeySequence::NativeText)});
+    // Setting the value steps to it as a held arrow does, a click for each step.
+    value->setCurrentValue(7);
+    EXPECT_EQ(UpDown->Position(), 3);
+    ASSERT_EQ(Steps.size(), 2u);
+    EXPECT_EQ(Steps[1].PositionSeen, 3);
+    value->setCurrentValue(2);
+    EXPECT_EQ(value->currentValue().toInt(), 2);
+    EXPECT_EQ(Steps.size(), 3u);
+    EXPECT_EQ(Steps[2].Button, TUDBtnType::btPrev);
+}
 
 TEST_F(UpDownTest, HeldArrowStepsOncePerRepeatUntilTheEnd) {
     UpDown->SetMax(4);

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/contrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double Linear(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// A shade of the colour's hue and saturation in 8 bits a channel, as it is painted.
+QColor Shade(const QColor& hsl, int lightness) {
+    return QColor(QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness).rgb());
+}
+
+// The lightest shade of the colour's hue and saturation, no lighter than the colour itself,
+// that has the contrast against the other colour; black when none has.
+QColor DarkerToContrast(const QColor& colour, const QColor& against, double contrast) {
+    const QColor hsl = colour.toHsl();
+    int lightest = 0;
+    for (int low = 0, high = hsl.lightness(); low <= high;) {
+        const int middle = (low + high) / 2;
+        const QColor shade = Shade(hsl, middle);
+        if (ContrastRatio(shade, against) >= contrast) {
+            lightest = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return Shade(hsl, lightest);
+}
+
+} // namespace
+
+double RelativeLuminance(const QColor& colour) {
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * Linear(rgb.red()) + 0.7152 * Linear(rgb.green()) + 0.0722 * Linear(rgb.blue());
+}
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+    const double a = RelativeLuminance(first);
+    const double b = RelativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+TColourPair LegiblePair(const TColourPair& pair, double contrast) {
+    if (ContrastRatio(pair.Text, pair.Background) >= LegibleContrast)
+        return pair;
+    contrast = std::max(contrast, LegibleContrast);
+    if (RelativeLuminance(pair.Text) <= RelativeLuminance(pair.Background))
+        return {DarkerToContrast(pair.Text, pair.Background, contrast), pair.Background};
+    return {pair.Text, DarkerToContrast(pair.Background, pair.Text, contrast)};
+}
