@@ -36,7 +36,7 @@ void DescribeWindow(QWidget& window, const TUpDown& blockChoice) {
     window.setAccessibleDescription(
         QStringLiteral("Ansicht vergrößern mit Strg+Plus, verkleinern mit Strg+Minus, "
                        "zurück auf 100 % mit Strg+0; Strg+Mausrad vergrößert und verkleinert "
-                       "ebenso"));
+                       "ebenso; F11 schaltet den Präsentationsmodus im Vollbild ein und aus"));
     blockChoice.UpButton()->setAccessibleName(QStringLiteral("Nächster Block"));
     blockChoice.DownButton()->setAccessibleName(QStringLiteral("Vorheriger Block"));
 }

@@ -4,10 +4,11 @@
 // and memory checks: "start" leaves the window as it opens; "lesson" converts
 // the starting text, chooses block 2, makes a key, adds odd parity and fills
 // PC-1; "hint" runs the lesson and rests the pointer on the first halves cell
-// until its tooltip shows. The window stays open for the given seconds (0:
-// close at once). A third argument zooms the window to that percentage with
-// Ctrl+Plus or Ctrl+Minus after the scene; a fourth names a PNG file for a
-// picture of the whole content, the parts beyond the window's edges included.
+// until its tooltip shows, after the zoom; "present" runs the lesson and presses F11; "achtung"
+// converts an empty memo once the window is zoomed and leaves the message box open. The window
+// stays open for the given seconds (0: close at once). A third argument zooms the window to that
+// percentage with Ctrl+Plus or Ctrl+Minus after the scene; a fourth names a PNG file for a picture
+// of the whole content, the parts beyond the window's edges included.
 #include "ui/application.h"
 #include "ui/des.h"
 
@@ -34,12 +35,21 @@ int main(int argc, char** argv) {
         if (!QTest::qWaitForWindowExposed(&form))
             return 1;
         QTest::qWait(300);
-        if (scene == QLatin1String("lesson") || scene == QLatin1String("hint")) {
+        if (scene == QLatin1String("lesson") || scene == QLatin1String("hint") ||
+            scene == QLatin1String("present")) {
             QTest::mouseClick(form.BinaryBitBtn, Qt::LeftButton);
             QTest::mouseClick(form.CharacterBlockUpDown->UpButton(), Qt::LeftButton);
             QTest::mouseClick(form.RandomKeyBitBtn, Qt::LeftButton);
             QTest::mouseClick(form.ParityBitBtn, Qt::LeftButton);
         }
+        for (int step = 0; step < 10 && form.ZoomPercent() != zoom; ++step) {
+            QWidget* target = QApplication::focusWidget();
+            QTest::keyClick(target != nullptr ? target : &form,
+                            form.ZoomPercent() < zoom ? Qt::Key_Plus : Qt::Key_Minus,
+                            Qt::ControlModifier);
+        }
+        if (scene == QLatin1String("present"))
+            QTest::keyClick(&form, Qt::Key_F11);
         if (scene == QLatin1String("hint")) {
             QWidget* cell = form.HalvesPanels[1];
             const QPoint centre = cell->rect().center();
@@ -50,13 +60,11 @@ int main(int argc, char** argv) {
             QApplication::sendEvent(cell, &rested);
             QTest::qWait(500);
         }
-        for (int step = 0; step < 10 && form.ZoomPercent() != zoom; ++step) {
-            QWidget* target = QApplication::focusWidget();
-            QTest::keyClick(target != nullptr ? target : &form,
-                            form.ZoomPercent() < zoom ? Qt::Key_Plus : Qt::Key_Minus,
-                            Qt::ControlModifier);
-        }
         QTest::qWait(300);
+        if (scene == QLatin1String("achtung")) {
+            form.InputMemo->Clear();
+            QTimer::singleShot(0, form.BinaryBitBtn, &QAbstractButton::click);
+        }
         if (argc > 4) {
             auto* content = form.findChild<QWidget*>(QStringLiteral("ClientArea"));
             if (content == nullptr || !content->grab().save(QString::fromLocal8Bit(argv[4])))
