@@ -362,8 +362,13 @@ class Lesson(DesktopTest):
         except AssertionError:
             self.fail(f"after F11 again the outer frame is "
                       f"{self.desktop.outer_geometry(self.window)}, expected {DESIGNED_OUTER}")
-        wait_for("the controls back at 100 %",
-                 lambda: {name: extents(self.control(name)) for name in watched} == before)
+        try:
+            wait_for("the controls back at 100 %",
+                     lambda: {name: extents(self.control(name)) for name in watched} == before)
+        except AssertionError:
+            self.fail(f"after F11 again the controls' extents are "
+                      f"{ {name: extents(self.control(name)) for name in watched} }, before F11 "
+                      f"{before}")
         self.assertEqual({name: text_of(self.control(name)) for name in texts}, before_texts)
 
     def achtung_box(self):
@@ -373,19 +378,21 @@ class Lesson(DesktopTest):
         box = self.program.window_titled("Achtung")
         self.wait_active(box)
         size = self.desktop.client_geometry(box)[2:]
-        actions = self.desktop.property(box, "_NET_WM_ALLOWED_ACTIONS") or ""
+        hints = self.desktop.property(box, "_MOTIF_WM_HINTS") or ""
         self.desktop.key("Return")
         wait_for("the box to close", lambda: box not in self.desktop.windows_of(self.program.pid))
         self.wait_active(self.window)
-        return size, actions
+        return size, hints
 
     def test_achtung_box_grows_with_the_zoom_and_offers_close_only(self):
         self.wait_active(self.window)
         self.replace_memo_text([])
-        plain, actions = self.achtung_box()
-        for action in ("MAXIMIZE", "MINIMIZE"):
-            self.assertNotIn(action, actions, f"the box allows {actions}")
-        self.assertIn("_NET_WM_ACTION_CLOSE", actions)
+        plain, hints = self.achtung_box()
+        # The box asks the window manager for a title bar with close only: of the Motif
+        # functions (minimise 8, maximise 16, close 32) only close.
+        flags, functions = (int(v, 16) for v in hints.split(",")[:2])
+        self.assertTrue(flags & 1, f"the box's Motif hints {hints} name no functions")
+        self.assertEqual(functions & (8 | 16 | 32), 32, f"the box's Motif hints are {hints}")
         # The reset empties the memo and brings the conversion back.
         self.desktop.key("alt+w")
         self.wait_text("Anzahl der Eingabezeichen", "")
