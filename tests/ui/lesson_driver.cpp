@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
             QTest::keyClick(&form, Qt::Key_F11);
         if (scene == QLatin1String("hint")) {
             QWidget* cell = form.HalvesPanels[1];
+            // At a zoom the cell may lie beyond the window's edge; the view is scrolled to it.
+            if (auto* view = form.findChild<QScrollArea*>(QStringLiteral("ClientScroller")))
+                view->ensureWidgetVisible(cell, 200, 200);
             const QPoint centre = cell->rect().center();
             QTest::mouseMove(cell, centre);
             // The event Qt sends once the pointer has rested; a synthetic move
