@@ -81,17 +81,24 @@ TFormZoom::TFormZoom(QWidget* window, TFormControls& controls, const TCellGrids&
     Scroller->viewport()->installEventFilter(this);
     for (QScrollBar* bar : window->findChildren<QScrollBar*>())
         bar->installEventFilter(this);
-    for (TMemo* memo : {Controls.InputMemo, Controls.ASCIIInputMemo, Controls.BinaryInputMemo})
+    for (TMemo* memo : {Controls.InputMemo, Controls.ASCIIInputMemo, Controls.BinaryInputMemo}) {
+        memo->installEventFilter(this);
         memo->viewport()->installEventFilter(this);
+    }
 }
 
 bool TFormZoom::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ContextMenu) {
         // The memo's own menu, made here instead of by the memo so that it is dressed first.
-        auto* memo = qobject_cast<TMemo*>(static_cast<QWidget*>(watched)->parentWidget());
+        // The mouse asks its text area for it, the menu key the memo itself.
+        auto* widget = static_cast<QWidget*>(watched);
+        auto* memo = qobject_cast<TMemo*>(widget);
+        if (memo == nullptr)
+            memo = qobject_cast<TMemo*>(widget->parentWidget());
         if (memo != nullptr) {
             const auto* asked = static_cast<QContextMenuEvent*>(event);
-            QMenu* menu = memo->createStandardContextMenu(asked->pos());
+            QMenu* menu =
+                memo->createStandardContextMenu(memo->viewport()->mapFrom(widget, asked->pos()));
             menu->setAttribute(Qt::WA_DeleteOnClose);
             Dress(menu);
             menu->popup(asked->globalPos());

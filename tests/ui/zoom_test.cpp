@@ -705,24 +705,30 @@ TEST_P(PopupZoomTest, TooltipsSourceOutlinesAndTheMemosMenuAppearAtTheFactor) {
         EXPECT_EQ(picture.pixelColor(x, row), x < dark ? QColor(0, 0, 0) : QColor(255, 170, 0))
             << "at " << x;
 
+    // The memo's menu, asked for with the mouse over its text or with the menu key.
     TMemo* memo = Form->InputMemo;
-    const QPoint inside = memo->viewport()->rect().center();
-    QContextMenuEvent asked(QContextMenuEvent::Mouse, inside,
-                            memo->viewport()->mapToGlobal(inside));
-    QApplication::sendEvent(memo->viewport(), &asked);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    EXPECT_DOUBLE_EQ(menu->font().pointSizeF(), 8.0 * percent / 100);
+    const auto openMenu = [memo](QContextMenuEvent::Reason reason) -> QMenu* {
+        QWidget* target = reason == QContextMenuEvent::Mouse ? memo->viewport() : memo;
+        const QPoint inside = target->rect().center();
+        QContextMenuEvent asked(reason, inside, target->mapToGlobal(inside));
+        QApplication::sendEvent(target, &asked);
+        (void)QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; });
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
     const int margin100 = QApplication::style()->pixelMetric(QStyle::PM_MenuHMargin);
-    EXPECT_EQ(menu->style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, menu),
-              AtZoom(margin100, percent));
-    const int height = menu->height();
-    menu->close();
+    int height = 0;
+    for (const auto reason : {QContextMenuEvent::Keyboard, QContextMenuEvent::Mouse}) {
+        QMenu* menu = openMenu(reason);
+        ASSERT_NE(menu, nullptr) << "asked for by " << reason;
+        EXPECT_DOUBLE_EQ(menu->font().pointSizeF(), 8.0 * percent / 100) << reason;
+        EXPECT_EQ(menu->style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, menu),
+                  AtZoom(margin100, percent))
+            << reason;
+        height = menu->height();
+        menu->close();
+    }
     ZoomTo(100);
-    QApplication::sendEvent(memo->viewport(), &asked);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
-    auto* plain = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* plain = openMenu(QContextMenuEvent::Mouse);
     ASSERT_NE(plain, nullptr);
     EXPECT_NEAR(height, plain->height() * percent / 100.0, plain->height() * percent / 1000.0);
     plain->close();
