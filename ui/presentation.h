@@ -26,7 +26,6 @@ public:
     // Designed: the size of the window's content at 100 %.
     TPresentation(QWidget* window, TFormZoom& zoom, const QSize& designed);
 
-    bool Presenting() const { return Active; }
     void Toggle();
 
 private:
