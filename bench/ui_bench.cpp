@@ -268,6 +268,47 @@ void BM_ZoomStep(benchmark::State& bench) {
     Report(bench, windowSeconds, floorSeconds);
 }
 
+// Presentation mode, F11 in and F11 out in turn, after a conversion of the given length: from
+// the key to the window full screen (or back), laid out at its new zoom and painted again. The
+// floor is that of a zoom step to the same factor.
+void BM_PresentationToggle(benchmark::State& bench) {
+    Windows& windows = Windows::Get();
+    const QString input = bench.range(0) == 92 ? StartingText() : InputOfLength(bench.range(0));
+    windows.PrepareConversion(input);
+    windows.TimeConversion();
+    windows.TimeFloorConversion(ConvertedTexts(input));
+    windows.Form.activateWindow();
+    windows.Form.InputMemo->setFocus();
+    Settle();
+    double windowSeconds = 0;
+    double floorSeconds = 0;
+    int round = 0;
+    for (auto _ : bench) {
+        const bool in = round++ % 2 == 0;
+        QWidget* target = QApplication::focusWidget();
+        const int paintsBefore = windows.PatternPaints->Count;
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(target != nullptr ? target : &windows.Form, Qt::Key_F11);
+        Settle();
+        const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+        if (windows.Form.isFullScreen() != in || (in == (windows.Form.ZoomPercent() == 100)) ||
+            (windows.Exposed && windows.PatternPaints->Count == paintsBefore)) {
+            bench.SkipWithError("the window did not change its mode and paint");
+            return;
+        }
+        floorSeconds += windows.TimeFloorZoom(windows.Form.ZoomPercent());
+        windowSeconds += seconds;
+        bench.SetIterationTime(seconds);
+    }
+    if (windows.Form.isFullScreen())
+        QTest::keyClick(&windows.Form, Qt::Key_F11);
+    if (windows.Zoom != 100)
+        windows.TimeFloorZoom(100);
+    Settle();
+    Report(bench, windowSeconds, floorSeconds);
+}
+
 struct ProbeRun {
     double FirstPaintSeconds = 0;
     TMemoryUse Rest;
@@ -447,6 +488,12 @@ BENCHMARK(BM_ConvertClick)
 BENCHMARK(BM_ArrowAfterLargest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ResetAfterLargest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ZoomStep)
+    ->Arg(92)
+    ->Arg(65528)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK(BM_PresentationToggle)
     ->Arg(92)
     ->Arg(65528)
     ->UseManualTime()

@@ -36,7 +36,8 @@ void DescribeWindow(QWidget& window, const TUpDown& blockChoice) {
     window.setAccessibleDescription(
         QStringLiteral("Ansicht vergrößern mit Strg+Plus, verkleinern mit Strg+Minus, "
                        "zurück auf 100 % mit Strg+0; Strg+Mausrad vergrößert und verkleinert "
-                       "ebenso; nächster Block mit Strg+Bild ab, voriger mit Strg+Bild auf"));
+                       "ebenso; F11 schaltet den Präsentationsmodus im Vollbild ein und aus; "
+                       "nächster Block mit Strg+Bild ab, voriger mit Strg+Bild auf"));
     blockChoice.UpButton()->setAccessibleName(QStringLiteral("Nächster Block"));
     blockChoice.DownButton()->setAccessibleName(QStringLiteral("Vorheriger Block"));
 }

@@ -4,10 +4,10 @@
 
 #include "core/des_state.h"
 #include "ui/des.h"
+#include "ui/message_box.h"
 
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QMessageBox>
 
 #include <exception>
 #include <memory>
@@ -49,9 +49,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void TApplication::ShowError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle, message, QMessageBox::Ok,
-                    activeWindow());
-    box.exec();
+    ShowMessageBox(activeWindow(), QMessageBox::Critical, ApplicationTitle, message);
 }
 
 int RunBitlupe(int argc, char** argv) {

@@ -3,10 +3,13 @@
 #include "ui/cell_hints.h"
 
 #include "ui/accessibility.h"
+#include "ui/control_look.h"
+#include "ui/des_layout.h"
 #include "ui/widgets/windows1252.h"
 
 #include <QHelpEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QToolTip>
 
 #include <algorithm>
@@ -173,21 +176,30 @@ TSourceOutline::TSourceOutline(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
-void TSourceOutline::Surround(const QWidget* cell) {
+void TSourceOutline::Surround(const QWidget* cell, int percent) {
+    Zoom = percent;
+    const int margin = layout::Scaled(Margin, percent);
     const QPoint corner = cell->mapTo(parentWidget(), QPoint(0, 0));
-    setGeometry(QRect(corner, cell->size()).adjusted(-Margin, -Margin, Margin, Margin));
+    setGeometry(QRect(corner, cell->size()).adjusted(-margin, -margin, margin, margin));
     raise();
     show();
 }
 
 void TSourceOutline::paintEvent(QPaintEvent*) {
     // Dark outside, bright inside: it stands out on the blue block cells and
-    // on the white and green key bit cells alike.
+    // on the white and green key bit cells alike. The two lines fill the margin, a third of it
+    // dark, and grow with the zoom.
+    const int margin = layout::Scaled(Margin, Zoom);
+    const int dark = std::max(1, margin / 3);
     QPainter painter(this);
-    painter.setPen(QPen(QColor(0, 0, 0), 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.setPen(QPen(QColor(255, 170, 0), 2));
-    painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+    const auto ring = [&](int inset, int width, const QColor& color) {
+        const QRect outer = rect().adjusted(inset, inset, -inset, -inset);
+        const QRegion band = QRegion(outer) - QRegion(outer.adjusted(width, width, -width, -width));
+        for (const QRect& part : band)
+            painter.fillRect(part, color);
+    };
+    ring(0, dark, QColor(0, 0, 0));
+    ring(dark, margin - dark, QColor(255, 170, 0));
 }
 
 TCellHints::TCellHints(QObject* owner, const TCellGrids& cells, const TDesState& state,
@@ -211,13 +223,15 @@ bool TCellHints::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ToolTip: {
         const auto* help = static_cast<QHelpEvent*>(event);
+        // The tooltip is a window of its own, whose font follows only the tooltips' own.
+        QToolTip::setFont(MakeWindowFont(Zoom));
         QToolTip::showText(help->globalPos(), CellHint(State, cell),
                            static_cast<QWidget*>(watched));
         return true;
     }
     case QEvent::Enter:
         if (const auto source = SourceOf(cell.Grid(), cell.Number()); source && Outline)
-            Outline->Surround(Grids.Cell(source->Grid, source->Cell).Widget());
+            Outline->Surround(Grids.Cell(source->Grid, source->Cell).Widget(), Zoom);
         break;
     case QEvent::Leave:
     case QEvent::Hide:

@@ -36,13 +36,17 @@ class TSourceOutline : public QWidget {
 public:
     explicit TSourceOutline(QWidget* parent);
 
-    // Margin between the cell's edge and the outside of the frame.
+    // Margin between the cell's edge and the outside of the frame, at 100 %.
     static constexpr int Margin = 3;
 
-    void Surround(const QWidget* cell);
+    // At the zoom of the window, in percent: the margin and the lines grow with it.
+    void Surround(const QWidget* cell, int percent = 100);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int Zoom = 100;
 };
 
 // Shows CellHint as the tooltip of every cell when its tooltip is due, and
@@ -55,6 +59,9 @@ public:
     TCellHints(QObject* owner, const TCellGrids& cells, const TDesState& state,
                QWidget* outlineParent);
 
+    // The window's zoom: the tooltips are shown in the window font at it, the outline drawn at it.
+    void SetPercent(int percent) { Zoom = percent; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -63,6 +70,7 @@ private:
     const TDesState& State;
     QHash<const QObject*, const TBitCell*> Cells;
     QPointer<TSourceOutline> Outline;
+    int Zoom = 100;
 };
 
 } // namespace bitlupe

@@ -9,11 +9,12 @@
 #include "ui/form_builder.h"
 #include "ui/form_keyboard.h"
 #include "ui/form_zoom.h"
+#include "ui/message_box.h"
+#include "ui/presentation.h"
 #include "ui/widgets/windows1252.h"
 #include "ui/window_placement.h"
 
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -101,9 +102,11 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     // Keys that no control takes, the usual ones for the next and the previous page or tab.
     CharacterBlockUpDown->AddArrowKeys(this, QKeySequence(Qt::CTRL | Qt::Key_PageDown),
                                        QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    new TPresentation(this, *Zoom, ClientArea->size());
     DescribeWindow(*this, *CharacterBlockUpDown);
     NameCells(Cells);
-    new TCellHints(this, Cells, *DesState, ClientArea);
+    auto* hints = new TCellHints(this, Cells, *DesState, ClientArea);
+    connect(Zoom, &TFormZoom::Zoomed, hints, &TCellHints::SetPercent);
 
     (new TWindowPlacement(this, QRect(DesignedPosition, DesignedOuterSize)))->Place();
     InputMemo->setFocus();
@@ -175,24 +178,20 @@ void TForm1::BinaryBitBtnClick(QObject*) {
     // the user keeps the text and can shorten or correct it.
     const TEncodeResult input = InputMemo->EncodedText();
     if (!input.Ok) {
-        QMessageBox box(QMessageBox::NoIcon, WarningCaption,
-                        QStringLiteral("Das Zeichen „%1“ an Stelle %2 der Eingabeseite hat keinen "
-                                       "Windows-1252-Code und kann nicht umgewandelt werden.")
-                            .arg(input.FirstBadCharacter)
-                            .arg(input.FirstBadIndex),
-                        QMessageBox::Ok, this);
-        box.exec();
+        ShowMessageBox(this, QMessageBox::NoIcon, WarningCaption,
+                       QStringLiteral("Das Zeichen „%1“ an Stelle %2 der Eingabeseite hat keinen "
+                                      "Windows-1252-Code und kann nicht umgewandelt werden.")
+                           .arg(input.FirstBadCharacter)
+                           .arg(input.FirstBadIndex));
         return;
     }
     if (!FitsInState(input.Bytes.size())) {
-        QMessageBox box(QMessageBox::NoIcon, WarningCaption,
-                        QStringLiteral("Die Eingabeseite hat %1 Zeichen, es können aber höchstens "
-                                       "%2 Zeichen umgewandelt werden (ein Zeilenumbruch zählt "
-                                       "als zwei Zeichen).")
-                            .arg(input.Bytes.size())
-                            .arg(MaxCharCount),
-                        QMessageBox::Ok, this);
-        box.exec();
+        ShowMessageBox(this, QMessageBox::NoIcon, WarningCaption,
+                       QStringLiteral("Die Eingabeseite hat %1 Zeichen, es können aber höchstens "
+                                      "%2 Zeichen umgewandelt werden (ein Zeilenumbruch zählt "
+                                      "als zwei Zeichen).")
+                           .arg(input.Bytes.size())
+                           .arg(MaxCharCount));
         return;
     }
 
@@ -204,10 +203,8 @@ void TForm1::BinaryBitBtnClick(QObject*) {
 
     const TConversionResult result = ConvertInput(*DesState, input.Bytes, *Random);
     if (result.InputEmpty) {
-        QMessageBox box(QMessageBox::NoIcon, WarningCaption,
-                        QStringLiteral("Die Eingabeseite darf nicht leer sein!"), QMessageBox::Ok,
-                        this);
-        box.exec();
+        ShowMessageBox(this, QMessageBox::NoIcon, WarningCaption,
+                       QStringLiteral("Die Eingabeseite darf nicht leer sein!"));
     } else {
         // Each memo is set once: emptying it first would lay out the old text
         // for nothing.

@@ -8,6 +8,8 @@
 #include "ui/zoom_style.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <type_traits>
 
 namespace bitlupe {
@@ -78,11 +81,30 @@ TFormZoom::TFormZoom(QWidget* window, TFormControls& controls, const TCellGrids&
     Scroller->viewport()->installEventFilter(this);
     for (QScrollBar* bar : window->findChildren<QScrollBar*>())
         bar->installEventFilter(this);
-    for (TMemo* memo : {Controls.InputMemo, Controls.ASCIIInputMemo, Controls.BinaryInputMemo})
+    for (TMemo* memo : {Controls.InputMemo, Controls.ASCIIInputMemo, Controls.BinaryInputMemo}) {
+        memo->installEventFilter(this);
         memo->viewport()->installEventFilter(this);
+    }
 }
 
 bool TFormZoom::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu) {
+        // The memo's own menu, made here instead of by the memo so that it is dressed first.
+        // The mouse asks its text area for it, the menu key the memo itself.
+        auto* widget = static_cast<QWidget*>(watched);
+        auto* memo = qobject_cast<TMemo*>(widget);
+        if (memo == nullptr)
+            memo = qobject_cast<TMemo*>(widget->parentWidget());
+        if (memo != nullptr) {
+            const auto* asked = static_cast<QContextMenuEvent*>(event);
+            QMenu* menu =
+                memo->createStandardContextMenu(memo->viewport()->mapFrom(widget, asked->pos()));
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            Dress(menu);
+            menu->popup(asked->globalPos());
+            return true;
+        }
+    }
     if (event->type() == QEvent::Wheel) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
@@ -100,10 +122,33 @@ bool TFormZoom::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormZoom::StepZoom(int direction) {
-    const auto current = std::find(ZoomSteps.begin(), ZoomSteps.end(), Zoom);
-    const auto index = std::clamp<std::ptrdiff_t>(current - ZoomSteps.begin() + direction, 0,
-                                                  std::ssize(ZoomSteps) - 1);
-    SetZoom(ZoomSteps[static_cast<std::size_t>(index)]);
+    if (direction > 0) {
+        const auto next = std::upper_bound(ZoomSteps.begin(), ZoomSteps.end(), Zoom);
+        if (next != ZoomSteps.end())
+            SetZoom(*next);
+    } else if (direction < 0) {
+        const auto next = std::lower_bound(ZoomSteps.begin(), ZoomSteps.end(), Zoom);
+        if (next != ZoomSteps.begin())
+            SetZoom(*std::prev(next));
+    }
+}
+
+void TFormZoom::Dress(QWidget* popup) {
+    if (PopupStyle == nullptr)
+        PopupStyle = new TZoomStyle(QStyleFactory::create(QApplication::style()->name()), this,
+                                    TZoomStyle::TParts::Popups);
+    PopupStyle->SetPercent(Zoom);
+    popup->setFont(MakeWindowFont(Zoom));
+    // A style reaches no child of the widget that it is set on.
+    popup->setStyle(PopupStyle);
+    for (QWidget* part : popup->findChildren<QWidget*>())
+        part->setStyle(PopupStyle);
+}
+
+TFormZoom* TFormZoom::Of(const QWidget* widget) {
+    if (widget == nullptr)
+        return nullptr;
+    return widget->window()->findChild<TFormZoom*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void TFormZoom::SetZoom(int percent) {
@@ -137,6 +182,7 @@ void TFormZoom::SetZoom(int percent) {
     down->setValue((corner.y() * percent + previous / 2) / previous);
     for (std::size_t i = 0; i < memos.size(); ++i)
         ShowAtTop(memos[i], topCharacters[i]);
+    emit Zoomed(percent);
 }
 
 void TFormZoom::LayOut(int percent) {

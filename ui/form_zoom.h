@@ -17,7 +17,7 @@ class TZoomStyle;
 // The view's zoom for a class in front of a projector: Ctrl+Plus (Ctrl+=), Ctrl+Minus and Ctrl+0
 // anywhere in the window, and Ctrl+wheel wherever the pointer is, the memos included, step it.
 // Every control is laid out again at the factor with its fonts and frames; the lesson itself
-// does not change, and the window keeps its size.
+// does not change, and the window keeps its size. The window's popups are dressed at the factor.
 class TFormZoom : public QObject {
     Q_OBJECT
 
@@ -26,8 +26,19 @@ public:
               QScrollArea* scroller);
 
     int Percent() const { return Zoom; }
+    // To the next step up or down; from a factor between the steps, to the nearest step that way.
     void StepZoom(int direction);
+    // Any whole percent, a step or one between the steps.
     void SetZoom(int percent);
+
+    // Gives a popup of the window and its parts the window font and a style at the factor:
+    // a popup is a window of its own and inherits neither.
+    void Dress(QWidget* popup);
+    // The zoom of the window that a widget belongs to; none for a widget of another window.
+    static TFormZoom* Of(const QWidget* widget);
+
+signals:
+    void Zoomed(int percent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +55,7 @@ private:
     // Made at the first zoom step; until then the controls draw with the application's style.
     TZoomStyle* ZoomStyle = nullptr;
     TZoomStyle* ViewBarStyle = nullptr;
+    TZoomStyle* PopupStyle = nullptr;
     int WheelRemainder = 0;
 };
 

@@ -10,6 +10,7 @@
 #include <QStyleOption>
 
 #include <cmath>
+#include <type_traits>
 
 namespace bitlupe {
 
@@ -97,6 +98,28 @@ int TZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     case PM_DefaultFrameWidth:
     case PM_ButtonDefaultIndicator:
         // Bevels and frames stay as they are up to 150 %, as the controls' own frames do.
+        return Zoom <= 150 ? designed : layout::Scaled(designed, Zoom);
+    default:
+        break;
+    }
+    // The window's controls stand at places of their own; only a popup is laid out by the
+    // style's margins and spacing.
+    if (Parts != TParts::Popups)
+        return designed;
+    switch (metric) {
+    case PM_LayoutLeftMargin:
+    case PM_LayoutTopMargin:
+    case PM_LayoutRightMargin:
+    case PM_LayoutBottomMargin:
+    case PM_LayoutHorizontalSpacing:
+    case PM_LayoutVerticalSpacing:
+    case PM_MessageBoxIconSize:
+    case PM_SmallIconSize:
+    case PM_MenuHMargin:
+    case PM_MenuVMargin:
+        return layout::Scaled(designed, Zoom);
+    case PM_MenuPanelWidth:
+    case PM_ToolTipLabelFrameWidth:
         return Zoom <= 150 ? designed : layout::Scaled(designed, Zoom);
     default:
         return designed;
@@ -213,6 +236,41 @@ void TZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
         DrawWithZoomedArrows(zoomed, bar->fontMetrics, painter, widget);
         painter->restore();
     });
+}
+
+template <typename Option>
+QSize TZoomStyle::ZoomedSize(ContentsType type, const Option& option, const QSize& contents,
+                             const QWidget* widget) const {
+    const auto unzoomed = [this](int pixels) { return qRound(pixels * 100.0 / Zoom); };
+    Option designed(option);
+    QFont font = widget != nullptr ? widget->font() : QFont();
+    if constexpr (std::is_same_v<Option, QStyleOptionMenuItem>) {
+        font = option.font;
+        designed.maxIconWidth = unzoomed(option.maxIconWidth);
+        designed.reservedShortcutWidth = unzoomed(option.reservedShortcutWidth);
+    }
+    font.setPointSizeF(font.pointSizeF() * 100 / Zoom);
+    designed.fontMetrics = QFontMetrics(font);
+    if constexpr (std::is_same_v<Option, QStyleOptionMenuItem>)
+        designed.font = font;
+    AtDesignedSize = true;
+    const QSize size = QProxyStyle::sizeFromContents(
+        type, &designed, QSize(unzoomed(contents.width()), unzoomed(contents.height())), widget);
+    AtDesignedSize = false;
+    return {layout::Scaled(size.width(), Zoom), layout::Scaled(size.height(), Zoom)};
+}
+
+QSize TZoomStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
+                                   const QSize& contents, const QWidget* widget) const {
+    if (Parts == TParts::Popups && Zoom != 100 && option != nullptr) {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+            button != nullptr && type == CT_PushButton)
+            return ZoomedSize(type, *button, contents, widget);
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            item != nullptr && type == CT_MenuItem)
+            return ZoomedSize(type, *item, contents, widget);
+    }
+    return QProxyStyle::sizeFromContents(type, option, contents, widget);
 }
 
 void TZoomStyle::DrawWithZoomedArrows(const QStyleOptionSlider& zoomed, const QFontMetrics& plain,

@@ -15,9 +15,10 @@ class TZoomStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
-    // What a style zooms: the controls of the zoomed content, or, for the view's own scroll
-    // bars, which keep their size, nothing but the way they are drawn.
-    enum class TParts { Content, ViewScrollBars };
+    // What a style zooms: the controls of the zoomed content; for popups (message boxes, menus)
+    // besides these their layout's margins and spacing, icons and menu margins; or, for the
+    // view's own scroll bars, which keep their size, nothing but the way they are drawn.
+    enum class TParts { Content, Popups, ViewScrollBars };
 
     // Takes the style it draws with.
     TZoomStyle(QStyle* base, QObject* parent, TParts parts = TParts::Content);
@@ -31,6 +32,8 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget = nullptr) const override;
 
 private:
     // Draws a scroll bar whose option tells a zoomed resolution, with the metrics of the plain.
@@ -38,6 +41,11 @@ private:
                               QPainter* painter, const QWidget* widget) const;
     // A size at the zoom as it was laid out at 100 %.
     QSize Unzoomed(const QSize& size) const;
+    // A size of the style's at 100 % and of contents at the zoom, for a popup's button or menu
+    // item: its paddings and least sizes then grow with the zoom as its text does.
+    template <typename Option>
+    QSize ZoomedSize(ContentsType type, const Option& option, const QSize& contents,
+                     const QWidget* widget) const;
     void DrawArrow(PrimitiveElement element, const QStyleOption& option, QPainter* painter) const;
 
     int Zoom = 100;

@@ -359,6 +359,100 @@ class Lesson(DesktopTest):
             self.assertEqual(self.desktop.outer_geometry(self.window), outer,
                              f"the window's frame changed at {percent} %")
 
+    def test_f11_fills_the_screen_with_the_lesson_and_f11_again_gives_back_the_frame(self):
+        self.wait_active(self.window)
+        wait_for("the outer frame where designed",
+                 lambda: self.desktop.outer_geometry(self.window) == DESIGNED_OUTER)
+        self.wait_focus("Eingabetext")
+        self.desktop.key("alt+u")
+        self.wait_text("Anzahl der Eingabezeichen", "96")
+        watched = ("Eingabetext", "Umwandeln in Binärmuster", "Bits des gewählten Blocks",
+                   "Statusleiste")
+        texts = ("Eingabetext", "Angefügte Füllzeichen", "Anzahl der Eingabezeichen")
+        before = {name: extents(self.control(name)) for name in watched}
+        before_texts = {name: text_of(self.control(name)) for name in texts}
+        width, height = self.screen
+        # The largest whole percent at which the 1321 x 825 panel, rounded half up, fits.
+        percent = max(p for p in range(1, 1000)
+                      if (1321 * p + 50) // 100 <= width and (825 * p + 50) // 100 <= height)
+
+        self.desktop.key("F11")
+        try:
+            wait_for("the window's frame to be the screen",
+                     lambda: self.desktop.outer_geometry(self.window) == (0, 0, width, height))
+        except AssertionError:
+            self.fail(f"after F11 the outer frame is {self.desktop.outer_geometry(self.window)}"
+                      f", the screen {width} x {height}")
+
+        def at_fitted_zoom():
+            now = {name: extents(self.control(name)) for name in watched}
+            return all(abs(now[n][i] - before[n][i] * percent / 100) <= 3
+                       for n in watched for i in (2, 3)) and now
+
+        try:
+            now = wait_for(f"the controls at {percent} %", at_fitted_zoom)
+        except AssertionError:
+            now = {name: extents(self.control(name)) for name in watched}
+            self.fail(f"after F11 the controls' extents are {now}; at 100 % {before}, "
+                      f"expected {percent} %")
+        # The status bar lies along the panel's foot: the lesson reaches the screen's bottom.
+        x, y, w, h = now["Statusleiste"]
+        self.assertGreaterEqual(y + h, height - 12, f"status bar at {now['Statusleiste']}")
+        self.assertLessEqual(y + h, height)
+        self.assertEqual({name: text_of(self.control(name)) for name in texts}, before_texts)
+
+        self.desktop.key("F11")
+        try:
+            wait_for("the outer frame back at 189,157 with 1343 x 868",
+                     lambda: self.desktop.outer_geometry(self.window) == DESIGNED_OUTER)
+        except AssertionError:
+            self.fail(f"after F11 again the outer frame is "
+                      f"{self.desktop.outer_geometry(self.window)}, expected {DESIGNED_OUTER}")
+        try:
+            wait_for("the controls back at 100 %",
+                     lambda: {name: extents(self.control(name)) for name in watched} == before)
+        except AssertionError:
+            self.fail(f"after F11 again the controls' extents are "
+                      f"{ {name: extents(self.control(name)) for name in watched} }, before F11 "
+                      f"{before}")
+        self.assertEqual({name: text_of(self.control(name)) for name in texts}, before_texts)
+
+    def achtung_box(self):
+        """Converts the empty memo; the "Achtung" box's client size and the actions that the
+        window manager allows it, once it is closed again with Enter."""
+        self.desktop.key("alt+u")
+        box = self.program.window_titled("Achtung")
+        self.wait_active(box)
+        size = self.desktop.client_geometry(box)[2:]
+        hints = self.desktop.property(box, "_MOTIF_WM_HINTS") or ""
+        self.desktop.key("Return")
+        wait_for("the box to close", lambda: box not in self.desktop.windows_of(self.program.pid))
+        self.wait_active(self.window)
+        return size, hints
+
+    def test_achtung_box_grows_with_the_zoom_and_offers_close_only(self):
+        self.wait_active(self.window)
+        self.replace_memo_text([])
+        plain, hints = self.achtung_box()
+        # The box asks the window manager for a title bar with close only: of the Motif
+        # functions (minimise 8, maximise 16, close 32) only close.
+        flags, functions = (int(v, 16) for v in hints.split(",")[:2])
+        self.assertTrue(flags & 1, f"the box's Motif hints {hints} name no functions")
+        self.assertEqual(functions & (8 | 16 | 32), 32, f"the box's Motif hints are {hints}")
+        # The reset empties the memo and brings the conversion back.
+        self.desktop.key("alt+w")
+        self.wait_text("Anzahl der Eingabezeichen", "")
+        button = extents(self.control("Umwandeln in Binärmuster"))[2:]
+        self.desktop.key(*["ctrl+plus"] * 4)
+        wait_for("the window at 200 %", lambda: all(
+            abs(a - 2 * b) <= 2
+            for a, b in zip(extents(self.control("Umwandeln in Binärmuster"))[2:], button)))
+        zoomed, _ = self.achtung_box()
+        for i, side in enumerate(("width", "height")):
+            ratio = zoomed[i] / plain[i]
+            self.assertTrue(1.7 <= ratio <= 2.3, f"the box's {side} at 200 % is {zoomed[i]}, "
+                                                 f"at 100 % {plain[i]}: {ratio:.2f} times")
+
     def test_close_button_ends_with_zero(self):
         self.click_control(self.control("Schließen"))
         self.expect_exit_zero("a click on Schließen")

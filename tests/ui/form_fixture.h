@@ -6,6 +6,7 @@
 #include "ui/des.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
@@ -37,6 +38,10 @@ struct SeenMessageBox {
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     int ButtonCount = 0;
     bool Seen = false;
+    // How it looked: the point size of its text, its size and its title bar's buttons.
+    double PointSize = 0;
+    QSize Size;
+    Qt::WindowFlags Flags;
     // What the window showed while the box was open.
     bool BinaryBitBtnEnabled = true;
     bool UpDownEnabled = false;
@@ -57,6 +62,10 @@ struct SeenMessageBox {
                          seen.Text = box->text();
                          seen.Icon = box->icon();
                          seen.ButtonCount = static_cast<int>(box->buttons().size());
+                         if (const auto* label = box->findChild<QLabel*>("qt_msgbox_label"))
+                             seen.PointSize = label->font().pointSizeF();
+                         seen.Size = box->size();
+                         seen.Flags = box->windowFlags();
                          seen.Seen = true;
                          if (form != nullptr) {
                              seen.BinaryBitBtnEnabled = form->BinaryBitBtn->isEnabled();

@@ -4,15 +4,17 @@
 // and memory checks: "start" leaves the window as it opens; "lesson" converts
 // the starting text, chooses block 2, makes a key, adds odd parity and fills
 // PC-1; "hint" runs the lesson and rests the pointer on the first halves cell
-// until its tooltip shows. The window stays open for the given seconds (0:
-// close at once). A third argument zooms the window to that percentage with
-// Ctrl+Plus or Ctrl+Minus after the scene; a fourth names a PNG file for a
-// picture of the whole content, the parts beyond the window's edges included.
+// until its tooltip shows, after the zoom; "present" runs the lesson and presses F11; "achtung"
+// converts an empty memo once the window is zoomed and leaves the message box open. The window
+// stays open for the given seconds (0: close at once). A third argument zooms the window to that
+// percentage with Ctrl+Plus or Ctrl+Minus after the scene; a fourth names a PNG file for a picture
+// of the whole content, the parts beyond the window's edges included.
 #include "ui/application.h"
 #include "ui/des.h"
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -34,14 +36,26 @@ int main(int argc, char** argv) {
         if (!QTest::qWaitForWindowExposed(&form))
             return 1;
         QTest::qWait(300);
-        if (scene == QLatin1String("lesson") || scene == QLatin1String("hint")) {
+        if (scene == QLatin1String("lesson") || scene == QLatin1String("hint") ||
+            scene == QLatin1String("present")) {
             QTest::mouseClick(form.BinaryBitBtn, Qt::LeftButton);
             QTest::mouseClick(form.CharacterBlockUpDown->UpButton(), Qt::LeftButton);
             QTest::mouseClick(form.RandomKeyBitBtn, Qt::LeftButton);
             QTest::mouseClick(form.ParityBitBtn, Qt::LeftButton);
         }
+        for (int step = 0; step < 10 && form.ZoomPercent() != zoom; ++step) {
+            QWidget* target = QApplication::focusWidget();
+            QTest::keyClick(target != nullptr ? target : &form,
+                            form.ZoomPercent() < zoom ? Qt::Key_Plus : Qt::Key_Minus,
+                            Qt::ControlModifier);
+        }
+        if (scene == QLatin1String("present"))
+            QTest::keyClick(&form, Qt::Key_F11);
         if (scene == QLatin1String("hint")) {
             QWidget* cell = form.HalvesPanels[1];
+            // At a zoom the cell may lie beyond the window's edge; the view is scrolled to it.
+            if (auto* view = form.findChild<QScrollArea*>(QStringLiteral("ClientScroller")))
+                view->ensureWidgetVisible(cell, 200, 200);
             const QPoint centre = cell->rect().center();
             QTest::mouseMove(cell, centre);
             // The event Qt sends once the pointer has rested; a synthetic move
@@ -50,13 +64,11 @@ int main(int argc, char** argv) {
             QApplication::sendEvent(cell, &rested);
             QTest::qWait(500);
         }
-        for (int step = 0; step < 10 && form.ZoomPercent() != zoom; ++step) {
-            QWidget* target = QApplication::focusWidget();
-            QTest::keyClick(target != nullptr ? target : &form,
-                            form.ZoomPercent() < zoom ? Qt::Key_Plus : Qt::Key_Minus,
-                            Qt::ControlModifier);
-        }
         QTest::qWait(300);
+        if (scene == QLatin1String("achtung")) {
+            form.InputMemo->Clear();
+            QTimer::singleShot(0, form.BinaryBitBtn, &QAbstractButton::click);
+        }
         if (argc > 4) {
             auto* content = form.findChild<QWidget*>(QStringLiteral("ClientArea"));
             if (content == nullptr || !content->grab().save(QString::fromLocal8Bit(argv[4])))

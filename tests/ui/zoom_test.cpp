@@ -2,12 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/des_tables.h"
 #include "tests/ui/form_fixture.h"
+#include "ui/cell_hints.h"
 #include "ui/des_layout.h"
+#include "ui/presentation.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QImage>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -19,8 +24,10 @@
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 
 namespace bitlupe::testing {
 namespace {
@@ -503,10 +510,232 @@ TEST_F(ZoomTest, TheWindowDescriptionNamesTheKeys) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Form.get());
     ASSERT_NE(face, nullptr);
     const QString description = face->text(QAccessible::Description);
-    for (const char* key :
-         {"Strg+Plus", "Strg+Minus", "Strg+0", "Strg+Mausrad", "Strg+Bild ab", "Strg+Bild auf"})
+    for (const char* key : {"Strg+Plus", "Strg+Minus", "Strg+0", "Strg+Mausrad", "F11",
+                            "Strg+Bild ab", "Strg+Bild auf"})
         EXPECT_TRUE(description.contains(QString::fromUtf8(key))) << key;
 }
+
+TEST_F(LessonZoomTest, F11ShowsTheLessonFullScreenAndF11AgainGivesBackTheWindow) {
+    Convert();
+    PressUp();
+    Click(Form->RandomKeyBitBtn);
+    Click(Form->ParityBitBtn);
+    Form->InputMemo->setFocus();
+    QTextCursor cursor = Form->InputMemo->textCursor();
+    cursor.setPosition(3);
+    cursor.setPosition(11, QTextCursor::KeepAnchor);
+    Form->InputMemo->setTextCursor(cursor);
+    ZoomTo(125);
+    const QRect frame = Form->frameGeometry();
+    const Snapshot before = Take();
+    auto* area = Form->findChild<QWidget*>("ClientArea");
+    auto* scroller = Form->findChild<QScrollArea*>("ClientScroller");
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(scroller, nullptr);
+
+    Key(Qt::Key_F11, Qt::NoModifier);
+    const QRect screen = Form->screen()->geometry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form->geometry() == screen; }, 2000))
+        << "the window stands at " << Form->geometry().x() << "," << Form->geometry().y();
+    QApplication::processEvents();
+    EXPECT_TRUE(Form->isFullScreen());
+    const int fitted = FittedPercent(QSize(1321, 825), screen.size());
+    EXPECT_EQ(Form->ZoomPercent(), fitted);
+    // The lesson fills the screen in one direction and needs no scroll bar.
+    EXPECT_EQ(area->size(), QSize(AtZoom(1321, fitted), AtZoom(825, fitted)));
+    EXPECT_TRUE(area->width() > screen.width() - 14 || area->height() > screen.height() - 9);
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+    Snapshot presenting = Take();
+    EXPECT_EQ(Differences(presenting.Shown, before.Shown), "");
+    EXPECT_EQ(Differences(presenting.ToolTips, before.ToolTips), "");
+    EXPECT_EQ(Differences(presenting.Selections, before.Selections), "");
+    EXPECT_EQ(presenting.Focus, before.Focus);
+
+    // The zoom keys go on from the fitted factor, to the step above it.
+    Key(Qt::Key_Plus);
+    EXPECT_EQ(Form->ZoomPercent(),
+              *std::upper_bound(layout::ZoomSteps.begin(), layout::ZoomSteps.end(), fitted));
+    EXPECT_TRUE(Form->isFullScreen());
+
+    Key(Qt::Key_F11, Qt::NoModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form->frameGeometry() == frame; }, 2000))
+        << "the frame stands at " << Form->frameGeometry().x() << "," << Form->frameGeometry().y()
+        << " with " << Form->frameGeometry().width() << " x " << Form->frameGeometry().height();
+    QApplication::processEvents();
+    EXPECT_FALSE(Form->isFullScreen());
+    EXPECT_EQ(Form->ZoomPercent(), 125);
+    const Snapshot after = Take();
+    EXPECT_EQ(Differences(after.Shown, before.Shown), "");
+    EXPECT_EQ(Differences(after.ToolTips, before.ToolTips), "");
+    EXPECT_EQ(Differences(after.Selections, before.Selections), "");
+    EXPECT_EQ(after.Focus, before.Focus);
+}
+
+TEST_F(ZoomTest, EscKeepsItsMeaningAndCtrlMinusStepsDownInPresentationMode) {
+    Key(Qt::Key_F11, Qt::NoModifier);
+    ASSERT_TRUE(Form->isFullScreen());
+    const int fitted = Form->ZoomPercent();
+    Key(Qt::Key_Minus);
+    EXPECT_EQ(Form->ZoomPercent(),
+              *(std::lower_bound(layout::ZoomSteps.begin(), layout::ZoomSteps.end(), fitted) - 1));
+    Form->BinaryBitBtn->setFocus();
+    Key(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_EQ(Form->InputMemo->Text(), "");
+    EXPECT_TRUE(Form->isFullScreen());
+}
+
+struct FitCase {
+    int Width;
+    int Height;
+    int Percent;
+};
+
+class FittedPercentTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FittedPercentTest, TheLargestWholePercentAtWhichTheLessonFits) {
+    const FitCase& c = GetParam();
+    EXPECT_EQ(FittedPercent(QSize(1321, 825), QSize(c.Width, c.Height)), c.Percent);
+}
+
+// Worked out by hand from the panel's 1321 x 825 pixels, rounded half up at each percent.
+INSTANTIATE_TEST_SUITE_P(Screens, FittedPercentTest,
+                         ::testing::Values(FitCase{1920, 1080, 130}, FitCase{1280, 720, 87},
+                                           FitCase{1024, 768, 77}, FitCase{3840, 2160, 261},
+                                           FitCase{1321, 825, 100}, FitCase{1320, 825, 99},
+                                           FitCase{10, 10, 1}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.Width) + "x" +
+                                    std::to_string(info.param.Height);
+                         });
+
+// A popup's sizes at a zoom, measured against the same popup at 100 %.
+class PopupZoomTest : public LessonZoomTest, public ::testing::WithParamInterface<int> {
+protected:
+    SeenMessageBox EmptyInputBox() {
+        SetInput(QString());
+        SeenMessageBox seen = Convert();
+        // The keys go to the active window, which the closed box was.
+        Form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Form.get(); }));
+        return seen;
+    }
+};
+
+TEST_P(PopupZoomTest, TheAchtungBoxAppearsAtTheFactorWithCloseOnly) {
+    const int percent = GetParam();
+    const SeenMessageBox plain = EmptyInputBox();
+    ASSERT_TRUE(plain.Seen);
+    Click(Form->RetryBitBtn);
+    ZoomTo(percent);
+    const SeenMessageBox zoomed = EmptyInputBox();
+    ASSERT_TRUE(zoomed.Seen);
+    EXPECT_EQ(zoomed.Caption, "Achtung");
+    EXPECT_EQ(zoomed.Text, "Die Eingabeseite darf nicht leer sein!");
+    EXPECT_EQ(zoomed.Icon, QMessageBox::NoIcon);
+    EXPECT_EQ(zoomed.ButtonCount, 1);
+    EXPECT_DOUBLE_EQ(zoomed.PointSize, 8.0 * percent / 100);
+    const double factor = percent / 100.0;
+    // About the factor: the text's width at a larger font grows a little less than its size.
+    EXPECT_NEAR(zoomed.Size.width(), plain.Size.width() * factor, plain.Size.width() * factor / 10);
+    EXPECT_NEAR(zoomed.Size.height(), plain.Size.height() * factor,
+                plain.Size.height() * factor / 10);
+    for (const SeenMessageBox& box : {plain, zoomed}) {
+        EXPECT_TRUE(box.Flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(box.Flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(box.Flags.testFlag(Qt::WindowMaximizeButtonHint));
+    }
+}
+
+TEST_P(PopupZoomTest, TheErrorBoxAppearsAtTheFactor) {
+    const int percent = GetParam();
+    ZoomTo(percent);
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Form.get(); }));
+    struct Failing final : QObject {
+        bool event(QEvent* event) override {
+            if (event->type() == QEvent::User)
+                throw std::runtime_error("Bit 65 gibt es nicht");
+            return QObject::event(event);
+        }
+    } failing;
+    SeenMessageBox seen;
+    const auto answer = AnswerNextMessageBox(seen);
+    QEvent user(QEvent::User);
+    QApplication::sendEvent(&failing, &user);
+    ASSERT_TRUE(seen.Seen);
+    EXPECT_EQ(seen.Icon, QMessageBox::Critical);
+    EXPECT_DOUBLE_EQ(seen.PointSize, 8.0 * percent / 100);
+    EXPECT_FALSE(seen.Flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_P(PopupZoomTest, TooltipsSourceOutlinesAndTheMemosMenuAppearAtTheFactor) {
+    const int percent = GetParam();
+    ZoomTo(percent);
+    QWidget* cell = Form->HalvesPanels[1];
+    auto* scroller = Form->findChild<QScrollArea*>("ClientScroller");
+    ASSERT_NE(scroller, nullptr);
+    scroller->ensureWidgetVisible(cell, 100, 100);
+    QApplication::processEvents();
+    QTest::mouseMove(cell, cell->rect().center());
+    QApplication::processEvents();
+    EXPECT_FALSE(ToolTipOf(cell).isEmpty());
+    EXPECT_DOUBLE_EQ(QToolTip::font().pointSizeF(), 8.0 * percent / 100);
+    QWidget* tip = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible())
+            tip = window;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_DOUBLE_EQ(tip->font().pointSizeF(), 8.0 * percent / 100);
+    QToolTip::hideText();
+
+    // Halves cell 1 takes its bit from block cell IP(1) = 58.
+    auto* outline = Form->findChild<QWidget*>("SourceOutline");
+    ASSERT_NE(outline, nullptr);
+    ASSERT_TRUE(outline->isVisible());
+    QWidget* source = Form->BlockBitPanels[58];
+    const int margin = AtZoom(TSourceOutline::Margin, percent);
+    EXPECT_EQ(outline->geometry(),
+              QRect(source->mapTo(outline->parentWidget(), QPoint(0, 0)), source->size())
+                  .adjusted(-margin, -margin, margin, margin));
+    // Its dark edge, as wide as a third of the margin, then its bright line.
+    const QImage picture = outline->grab().toImage();
+    const int row = picture.height() / 2;
+    const int dark = std::max(1, margin / 3);
+    for (int x = 0; x < margin; ++x)
+        EXPECT_EQ(picture.pixelColor(x, row), x < dark ? QColor(0, 0, 0) : QColor(255, 170, 0))
+            << "at " << x;
+
+    // The memo's menu, asked for with the mouse over its text or with the menu key.
+    TMemo* memo = Form->InputMemo;
+    const auto openMenu = [memo](QContextMenuEvent::Reason reason) -> QMenu* {
+        QWidget* target = reason == QContextMenuEvent::Mouse ? memo->viewport() : memo;
+        const QPoint inside = target->rect().center();
+        QContextMenuEvent asked(reason, inside, target->mapToGlobal(inside));
+        QApplication::sendEvent(target, &asked);
+        (void)QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; });
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    const int margin100 = QApplication::style()->pixelMetric(QStyle::PM_MenuHMargin);
+    int height = 0;
+    for (const auto reason : {QContextMenuEvent::Keyboard, QContextMenuEvent::Mouse}) {
+        QMenu* menu = openMenu(reason);
+        ASSERT_NE(menu, nullptr) << "asked for by " << reason;
+        EXPECT_DOUBLE_EQ(menu->font().pointSizeF(), 8.0 * percent / 100) << reason;
+        EXPECT_EQ(menu->style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, menu),
+                  AtZoom(margin100, percent))
+            << reason;
+        height = menu->height();
+        menu->close();
+    }
+    ZoomTo(100);
+    QMenu* plain = openMenu(QContextMenuEvent::Mouse);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_NEAR(height, plain->height() * percent / 100.0, plain->height() * percent / 1000.0);
+    plain->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, PopupZoomTest, ::testing::Values(125, 200, 300));
 
 } // namespace
 } // namespace bitlupe::testing

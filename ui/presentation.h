@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QSize>
+
+class QWidget;
+
+namespace bitlupe {
+
+class TFormZoom;
+
+// The largest zoom in whole percent at which content of the designed size, laid out at that
+// zoom, fits into an area of the given size; at least 1.
+int FittedPercent(const QSize& designed, const QSize& area);
+
+// Presentation mode for a projector, on F11: the window full screen on its screen and the
+// lesson laid out at the largest zoom at which it fits that screen. F11 again gives back the
+// window's state, place and size and the zoom that it had before. The zoom keys keep working in
+// the mode, from the fitted zoom.
+class TPresentation : public QObject {
+    Q_OBJECT
+
+public:
+    // Designed: the size of the window's content at 100 %.
+    TPresentation(QWidget* window, TFormZoom& zoom, const QSize& designed);
+
+    void Toggle();
+
+private:
+    QWidget* Window;
+    TFormZoom& Zoom;
+    QSize Designed;
+    bool Active = false;
+    Qt::WindowStates StatesBefore;
+    int PercentBefore = 100;
+};
+
+} // namespace bitlupe
