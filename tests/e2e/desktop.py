@@ -239,6 +239,11 @@ class Desktop(Session):
             os.close(read_end)
         self.display = ":" + number
         self.env["DISPLAY"] = self.display
+        # The first key sent through XTEST switches the server's keyboard over to the XTEST
+        # device, which announces a new keyboard map; openbox answers by dropping and grabbing
+        # its key bindings again, and a key that comes in between (the F4 of a first test's
+        # Alt+F4) goes to the window instead. One key before openbox runs makes that switch.
+        self.run(["xdotool", "key", "shift"])
         # A German keyboard, as the class room has: umlauts are typed as keys.
         self.run(["setxkbmap", "-layout", "de", "-variant", "nodeadkeys"])
 
