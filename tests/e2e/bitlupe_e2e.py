@@ -492,6 +492,13 @@ class ScreenFit(DesktopTest):
             self.fail(f"outer frame {self.desktop.outer_geometry(self.window)} on a "
                       f"{width} x {height} screen at scale {self.scale or 1}")
         if fits:
+            # The window is placed again once the window manager has told its frame; on a
+            # busy machine the frame may be known a moment before that second placement.
+            try:
+                wait_for("the designed outer frame",
+                         lambda: self.desktop.outer_geometry(self.window) == DESIGNED_OUTER)
+            except AssertionError:
+                pass
             self.assertEqual(self.desktop.outer_geometry(self.window), DESIGNED_OUTER)
             return
 
