@@ -227,86 +227,87 @@ void BM_ResetAfterLargest(benchmark::State& bench) {
     Report(bench, windowSeconds, floorSeconds);
 }
 
-// One zoom step, Ctrl+Plus and Ctrl+Minus in turn, after a conversion of the given length:
-// from the key to the window laid out and painted again.
-void BM_ZoomStep(benchmark::State& bench) {
+// Converts an input of the benchmark's length and puts the focus into the input memo of the
+// active window, where a user's keys go.
+Windows& PrepareKeyRounds(const benchmark::State& bench) {
     Windows& windows = Windows::Get();
     const QString input = bench.range(0) == 92 ? StartingText() : InputOfLength(bench.range(0));
     windows.PrepareConversion(input);
     windows.TimeConversion();
     windows.TimeFloorConversion(ConvertedTexts(input));
-    // The keys go to the focus of the active window.
     windows.Form.activateWindow();
     windows.Form.InputMemo->setFocus();
     Settle();
-    double windowSeconds = 0;
-    double floorSeconds = 0;
-    int round = 0;
-    for (auto _ : bench) {
-        const bool in = round++ % 2 == 0;
-        QWidget* target = QApplication::focusWidget();
-        const int paintsBefore = windows.PatternPaints->Count;
-        QElapsedTimer timer;
-        timer.start();
-        QTest::keyClick(target != nullptr ? target : &windows.Form,
-                        in ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
-        Settle();
-        const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
-        if (windows.Form.ZoomPercent() != (in ? 125 : 100) ||
-            (windows.Exposed && windows.PatternPaints->Count == paintsBefore)) {
-            bench.SkipWithError("the window did not zoom and paint");
-            return;
-        }
-        floorSeconds += windows.TimeFloorZoom(in ? 125 : 100);
-        windowSeconds += seconds;
-        bench.SetIterationTime(seconds);
-    }
-    if (windows.Form.ZoomPercent() != 100)
-        QTest::keyClick(&windows.Form, Qt::Key_0, Qt::ControlModifier);
-    if (windows.Zoom != 100)
-        windows.TimeFloorZoom(100);
-    Report(bench, windowSeconds, floorSeconds);
+    return windows;
 }
 
-// Presentation mode, F11 in and F11 out in turn, after a conversion of the given length: from
-// the key to the window full screen (or back), laid out at its new zoom and painted again. The
-// floor is that of a zoom step to the same factor.
-void BM_PresentationToggle(benchmark::State& bench) {
-    Windows& windows = Windows::Get();
-    const QString input = bench.range(0) == 92 ? StartingText() : InputOfLength(bench.range(0));
-    windows.PrepareConversion(input);
-    windows.TimeConversion();
-    windows.TimeFloorConversion(ConvertedTexts(input));
-    windows.Form.activateWindow();
-    windows.Form.InputMemo->setFocus();
-    Settle();
-    double windowSeconds = 0;
-    double floorSeconds = 0;
+// Rounds of one key each, going in and coming back in turn: from the key to the window laid out
+// and painted again, beside the floor of a zoom step to the factor that the window then shows.
+// changed(in) tells whether the key did what it should.
+template <typename Changed>
+bool TimeKeyRounds(benchmark::State& bench, Windows& windows, QKeyCombination inKey,
+                   QKeyCombination outKey, Changed changed, double& windowSeconds,
+                   double& floorSeconds) {
     int round = 0;
     for (auto _ : bench) {
         const bool in = round++ % 2 == 0;
+        const QKeyCombination key = in ? inKey : outKey;
         QWidget* target = QApplication::focusWidget();
         const int paintsBefore = windows.PatternPaints->Count;
         QElapsedTimer timer;
         timer.start();
-        QTest::keyClick(target != nullptr ? target : &windows.Form, Qt::Key_F11);
+        QTest::keyClick(target != nullptr ? target : &windows.Form, key.key(),
+                        key.keyboardModifiers());
         Settle();
         const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
-        if (windows.Form.isFullScreen() != in || (in == (windows.Form.ZoomPercent() == 100)) ||
-            (windows.Exposed && windows.PatternPaints->Count == paintsBefore)) {
-            bench.SkipWithError("the window did not change its mode and paint");
-            return;
+        if (!changed(in) || (windows.Exposed && windows.PatternPaints->Count == paintsBefore)) {
+            bench.SkipWithError("the key did not change the window and paint it");
+            return false;
         }
         floorSeconds += windows.TimeFloorZoom(windows.Form.ZoomPercent());
         windowSeconds += seconds;
         bench.SetIterationTime(seconds);
     }
+    return true;
+}
+
+// One zoom step, Ctrl+Plus and Ctrl+Minus in turn, after a conversion of the given length.
+void BM_ZoomStep(benchmark::State& bench) {
+    Windows& windows = PrepareKeyRounds(bench);
+    double windowSeconds = 0;
+    double floorSeconds = 0;
+    const bool ok = TimeKeyRounds(
+        bench, windows, Qt::ControlModifier | Qt::Key_Plus, Qt::ControlModifier | Qt::Key_Minus,
+        [&](bool in) { return windows.Form.ZoomPercent() == (in ? 125 : 100); }, windowSeconds,
+        floorSeconds);
+    if (windows.Form.ZoomPercent() != 100)
+        QTest::keyClick(&windows.Form, Qt::Key_0, Qt::ControlModifier);
+    if (windows.Zoom != 100)
+        windows.TimeFloorZoom(100);
+    if (ok)
+        Report(bench, windowSeconds, floorSeconds);
+}
+
+// Presentation mode, F11 in and F11 out in turn, after a conversion of the given length: the
+// window full screen (or back) at its new zoom. The floor is that of a zoom step to the same
+// factor.
+void BM_PresentationToggle(benchmark::State& bench) {
+    Windows& windows = PrepareKeyRounds(bench);
+    double windowSeconds = 0;
+    double floorSeconds = 0;
+    const bool ok = TimeKeyRounds(
+        bench, windows, QKeyCombination(Qt::Key_F11), QKeyCombination(Qt::Key_F11),
+        [&](bool in) {
+            return windows.Form.isFullScreen() == in && in != (windows.Form.ZoomPercent() == 100);
+        },
+        windowSeconds, floorSeconds);
     if (windows.Form.isFullScreen())
         QTest::keyClick(&windows.Form, Qt::Key_F11);
     if (windows.Zoom != 100)
         windows.TimeFloorZoom(100);
     Settle();
-    Report(bench, windowSeconds, floorSeconds);
+    if (ok)
+        Report(bench, windowSeconds, floorSeconds);
 }
 
 struct ProbeRun {
