@@ -17,6 +17,12 @@ struct TStep {
     int PositionSeen;
 };
 
+struct TPress {
+    int Start;
+    TUDBtnType Button;
+    int End;
+};
+
 class UpDownTest : public ::testing::Test {
 protected:
     UpDownTest() {
@@ -34,15 +40,21 @@ protected:
         return button == TUDBtnType::btNext ? UpDown->UpButton() : UpDown->DownButton();
     }
 
+    // The press ended at its position, with one click after the change, or none without one.
+    void ExpectOneClickOrNone(const TPress& press) const {
+        EXPECT_EQ(UpDown->Position(), press.End);
+        if (press.End == press.Start) {
+            EXPECT_TRUE(Steps.empty());
+            return;
+        }
+        ASSERT_EQ(Steps.size(), 1u);
+        EXPECT_EQ(Steps[0].Button, press.Button);
+        EXPECT_EQ(Steps[0].PositionSeen, press.End);
+    }
+
     QWidget Window;
     TUpDown* UpDown = new TUpDown(&Window);
     std::vector<TStep> Steps;
-};
-
-struct TPress {
-    int Start;
-    TUDBtnType Button;
-    int End;
 };
 
 void PrintTo(const TPress& press, std::ostream* out) {
@@ -55,14 +67,7 @@ TEST_P(UpDownPressTest, ClickAfterEachChangeAndNoneAtTheEnds) {
     const TPress press = GetParam();
     UpDown->SetPosition(press.Start);
     QTest::mouseClick(Arrow(press.Button), Qt::LeftButton);
-    EXPECT_EQ(UpDown->Position(), press.End);
-    if (press.End == press.Start) {
-        EXPECT_TRUE(Steps.empty());
-    } else {
-        ASSERT_EQ(Steps.size(), 1u);
-        EXPECT_EQ(Steps[0].Button, press.Button);
-        EXPECT_EQ(Steps[0].PositionSeen, press.End);
-    }
+    ExpectOneClickOrNone(press);
 }
 
 const TPress Presses[] = {TPress{1, TUDBtnType::btNext, 2}, TPress{2, TUDBtnType::btNext, 3},
@@ -110,14 +115,7 @@ TEST_P(UpDownWayTest, PressesAsTheArrowDoes) {
     const auto [way, press] = GetParam();
     UpDown->SetPosition(press.Start);
     Press(way, press.Button);
-    EXPECT_EQ(UpDown->Position(), press.End);
-    if (press.End == press.Start) {
-        EXPECT_TRUE(Steps.empty());
-    } else {
-        ASSERT_EQ(Steps.size(), 1u);
-        EXPECT_EQ(Steps[0].Button, press.Button);
-        EXPECT_EQ(Steps[0].PositionSeen, press.End);
-    }
+    ExpectOneClickOrNone(press);
     EXPECT_TRUE(Focus->hasFocus());
     EXPECT_TRUE(Focus->text().isEmpty());
 }
