@@ -115,6 +115,18 @@ class DesktopTest(unittest.TestCase):
             self.desktop.type(line)
         self.wait_text("Eingabetext", "\n".join(lines))
 
+    def open_achtung_box(self):
+        """Converts the empty memo; the "Achtung" box, once it is the active window."""
+        self.desktop.key("alt+u")
+        box = self.program.window_titled("Achtung")
+        self.wait_active(box)
+        return box
+
+    def close_box_with_enter(self, box):
+        self.desktop.key("Return")
+        wait_for("the box to close", lambda: box not in self.desktop.windows_of(self.program.pid))
+        self.wait_active(self.window)
+
     def expect_exit_zero(self, how):
         code = self.program.wait_exit()
         self.assertEqual(code, 0, f"{how} ended the program with exit code {code}: "
@@ -418,16 +430,12 @@ class Lesson(DesktopTest):
         self.assertEqual({name: text_of(self.control(name)) for name in texts}, before_texts)
 
     def achtung_box(self):
-        """Converts the empty memo; the "Achtung" box's client size and the actions that the
-        window manager allows it, once it is closed again with Enter."""
-        self.desktop.key("alt+u")
-        box = self.program.window_titled("Achtung")
-        self.wait_active(box)
+        """Converts the empty memo; the "Achtung" box's client size and its Motif hints, once it
+        is closed again with Enter."""
+        box = self.open_achtung_box()
         size = self.desktop.client_geometry(box)[2:]
         hints = self.desktop.property(box, "_MOTIF_WM_HINTS") or ""
-        self.desktop.key("Return")
-        wait_for("the box to close", lambda: box not in self.desktop.windows_of(self.program.pid))
-        self.wait_active(self.window)
+        self.close_box_with_enter(box)
         return size, hints
 
     def test_achtung_box_grows_with_the_zoom_and_offers_close_only(self):
@@ -452,6 +460,42 @@ class Lesson(DesktopTest):
             ratio = zoomed[i] / plain[i]
             self.assertTrue(1.7 <= ratio <= 2.3, f"the box's {side} at 200 % is {zoomed[i]}, "
                                                  f"at 100 % {plain[i]}: {ratio:.2f} times")
+
+    def test_achtung_box_is_never_maximised_and_minimises_with_the_lesson(self):
+        # Openbox puts a minimise button on every dialog whatever the window asks, and shows the
+        # maximise button of a window of fixed size as an inert one. Neither may change the box,
+        # nor hide the lesson while its box stays out of reach.
+        self.wait_active(self.window)
+        self.replace_memo_text([])
+        box = self.open_achtung_box()
+        refused = {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"}
+        actions = self.desktop.allowed_actions(box)
+        self.assertFalse(refused & actions, f"openbox offers {sorted(actions)} for the box")
+        before = self.desktop.outer_geometry(box)
+        left, top, width, _ = before
+        title = top + (self.desktop.client_geometry(box)[1] - top) // 2
+        # Openbox's title bar ends in minimise, maximise and close, 16 pixels apart.
+        self.desktop.click(left + width - 27, title)
+        self.desktop.click(left + width - 43, title)
+        try:
+            wait_for("the lesson minimised with its box",
+                     lambda: {"HIDDEN"} <= self.desktop.states(self.window)
+                     and {"HIDDEN"} <= self.desktop.states(box))
+        except AssertionError:
+            self.fail(f"after a click on minimise the lesson is {self.desktop.states(self.window)}"
+                      f", its box {self.desktop.states(box)}")
+        self.assertFalse({"MAXIMIZED_HORZ", "MAXIMIZED_VERT"} & self.desktop.states(box))
+        # Brought back as a task bar does, the lesson shows its box in front again.
+        self.desktop.activate(self.window)
+        self.wait_active(box)
+        try:
+            wait_for("the box back in its place",
+                     lambda: self.desktop.outer_geometry(box) == before)
+        except AssertionError:
+            pass
+        self.assertEqual(self.desktop.outer_geometry(box), before)
+        self.close_box_with_enter(box)
+        self.wait_text("Eingabetext", "")
 
     def test_close_button_ends_with_zero(self):
         self.click_control(self.control("Schließen"))
@@ -595,7 +639,7 @@ def run_unprivileged(argv):
 def main(argv):
     """bitlupe_e2e.py PROGRAM lesson [TEST_NAME_PATTERN ...]
     bitlupe_e2e.py PROGRAM fit WIDTHxHEIGHT SCALE
-    bitlupe_e2e.py PROGRAM wayland DESKTOP_ENTRY [TEST_NAME_PATTERN ...]"""
+      bitlupe_e2e.py PROGRAM wayland DESKTOP_ENTRY [TEST_NAME_PATTERN ...]"""
     global PROGRAM, DESKTOP_ENTRY
     PROGRAM, suite, *rest = argv
     loader = unittest.TestLoader()

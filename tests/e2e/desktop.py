@@ -323,6 +323,21 @@ class Desktop(Session):
     def click(self, x, y, button=1):
         self.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button)])
 
+    def activate(self, window):
+        """Asks the window manager to bring the window to the front, as a task bar does."""
+        self.run(["xdotool", "windowactivate", str(window)])
+
+    def allowed_actions(self, window):
+        """The actions the window manager offers for the window, without their prefix:
+        MOVE, CLOSE, MINIMIZE, MAXIMIZE_HORZ ..."""
+        value = self.property(window, "_NET_WM_ALLOWED_ACTIONS") or ""
+        return set(re.findall(r"_WM_ACTION_(\w+)", value))
+
+    def states(self, window):
+        """The window's _NET_WM_STATE without its prefix: MODAL, HIDDEN ..."""
+        value = self.property(window, "_NET_WM_STATE") or ""
+        return set(re.findall(r"_NET_WM_STATE_(\w+)", value))
+
 
 class Program:
     """The built program, started on a desktop as a user starts it."""
