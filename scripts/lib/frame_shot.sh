@@ -3,13 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Run inside a desktop with a window manager (tests/e2e/desktop.py): runs the
 # lesson driver and writes a PNG of its window with the frame and title bar
-# that the window manager drew. Usage: frame_shot.sh DRIVER SCENE OUT.png
+# that the window manager drew. Usage: frame_shot.sh DRIVER SCENE OUT.png [ZOOM]
 set -euo pipefail
-driver="$1" scene="$2" out="$3"
+driver="$1" scene="$2" out="$3" zoom="${4:-100}"
 
 fifo="$(mktemp -u)"
 mkfifo "$fifo"
-"$driver" "$scene" 60 >"$fifo" 2>/dev/null &
+"$driver" "$scene" 60 "$zoom" >"$fifo" 2>/dev/null &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -f "$fifo"' EXIT
 read -r -t 60 line <"$fifo" || { echo "the lesson driver did not get ready" >&2; exit 1; }

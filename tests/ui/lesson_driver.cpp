@@ -35,6 +35,11 @@ int main(int argc, char** argv) {
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
             return 1;
+        // The zoom keys are window shortcuts, which only an active window takes; without a
+        // window manager nobody else activates it.
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form))
+            return 1;
         QTest::qWait(300);
         if (scene == QLatin1String("lesson") || scene == QLatin1String("hint") ||
             scene == QLatin1String("present")) {
