@@ -93,8 +93,7 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     for (TEdit* count : {InputEdit, BinaryEdit, ASCIIEdit, EightBitGroupsEdit, AchtBitGroupEdit})
         count->SetShowWholeText(true);
     ConnectCommands();
-    ClientArea->resize(Panel1->geometry().bottomRight().x() + 1,
-                       Panel1->geometry().bottomRight().y() + 1);
+    ClientArea->resize(ContentSize(*this));
     ClientScroller->setWidget(ClientArea);
     FormCreate(this);
     Keyboard = new TFormKeyboard(this, BuildTabOrder(Panel1), DeleteBitBtn);

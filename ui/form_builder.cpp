@@ -86,6 +86,11 @@ std::vector<int> StatusPanelWidths(int percent) {
     return widths;
 }
 
+QSize ContentSize(const TFormControls& controls) {
+    const QPoint corner = controls.Panel1->geometry().bottomRight();
+    return {corner.x() + 1, corner.y() + 1};
+}
+
 void BuildFixedLayout(TFormControls& controls, QWidget* clientArea) {
     std::map<std::string_view, QWidget*> byName{{"Form1", clientArea}};
     for (const ControlSpec& spec : FixedLayout) {

@@ -35,4 +35,7 @@ void PlaceGridControl(QWidget* control, const layout::WindowGrid& grid, bool lab
 
 std::vector<int> StatusPanelWidths(int percent);
 
+// The size of the scrolled content: the work panel and its right and bottom edges, as placed.
+QSize ContentSize(const TFormControls& controls);
+
 } // namespace bitlupe

@@ -81,7 +81,7 @@ TFormZoom::TFormZoom(QWidget* window, TFormControls& controls, const TCellGrids&
     Scroller->viewport()->installEventFilter(this);
     for (QScrollBar* bar : window->findChildren<QScrollBar*>())
         bar->installEventFilter(this);
-    for (TMemo* memo : {Controls.InputMemo, Controls.ASCIIInputMemo, Controls.BinaryInputMemo}) {
+    for (TMemo* memo : Memos()) {
         memo->installEventFilter(this);
         memo->viewport()->installEventFilter(this);
     }
@@ -121,6 +121,15 @@ bool TFormZoom::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+std::array<TMemo*, 3> TFormZoom::Memos() const {
+    return {Controls.InputMemo, Controls.ASCIIInputMemo, Controls.BinaryInputMemo};
+}
+
+TZoomStyle* TFormZoom::NewZoomStyle(TZoomStyle::TParts parts) {
+    // Over a fresh instance of the application's style, which the proxy takes over.
+    return new TZoomStyle(QStyleFactory::create(QApplication::style()->name()), this, parts);
+}
+
 void TFormZoom::StepZoom(int direction) {
     if (direction > 0) {
         const auto next = std::upper_bound(ZoomSteps.begin(), ZoomSteps.end(), Zoom);
@@ -135,8 +144,7 @@ void TFormZoom::StepZoom(int direction) {
 
 void TFormZoom::Dress(QWidget* popup) {
     if (PopupStyle == nullptr)
-        PopupStyle = new TZoomStyle(QStyleFactory::create(QApplication::style()->name()), this,
-                                    TZoomStyle::TParts::Popups);
+        PopupStyle = NewZoomStyle(TZoomStyle::TParts::Popups);
     PopupStyle->SetPercent(Zoom);
     popup->setFont(MakeWindowFont(Zoom));
     // A style reaches no child of the widget that it is set on.
@@ -159,7 +167,7 @@ void TFormZoom::SetZoom(int percent) {
     QScrollBar* across = Scroller->horizontalScrollBar();
     QScrollBar* down = Scroller->verticalScrollBar();
     const QPoint corner(across->value(), down->value());
-    const std::array memos{Controls.InputMemo, Controls.ASCIIInputMemo, Controls.BinaryInputMemo};
+    const auto memos = Memos();
     std::array<int, memos.size()> topCharacters{};
     for (std::size_t i = 0; i < memos.size(); ++i)
         topCharacters[i] = TopCharacter(memos[i]);
@@ -170,8 +178,7 @@ void TFormZoom::SetZoom(int percent) {
         memo->HoldLayout();
     ZoomStyledParts(percent);
     LayOut(percent);
-    content->resize(Controls.Panel1->geometry().bottomRight().x() + 1,
-                    Controls.Panel1->geometry().bottomRight().y() + 1);
+    content->resize(ContentSize(Controls));
     for (TMemo* memo : memos)
         memo->ReleaseLayout();
     content->setUpdatesEnabled(true);
@@ -226,14 +233,13 @@ void TFormZoom::LayOut(int percent) {
 
 void TFormZoom::ZoomStyledParts(int percent) {
     if (ZoomStyle == nullptr) {
-        ZoomStyle = new TZoomStyle(QStyleFactory::create(QApplication::style()->name()), this);
+        ZoomStyle = NewZoomStyle(TZoomStyle::TParts::Content);
         // Labels and cell panels draw nothing of the style's own; the 600 of them keep it.
         for (QWidget* control : Scroller->widget()->findChildren<QWidget*>())
             if (qobject_cast<TAutoSizeLabel*>(control) == nullptr &&
                 qobject_cast<TPanel*>(control) == nullptr)
                 control->setStyle(ZoomStyle);
-        ViewBarStyle = new TZoomStyle(QStyleFactory::create(QApplication::style()->name()), this,
-                                      TZoomStyle::TParts::ViewScrollBars);
+        ViewBarStyle = NewZoomStyle(TZoomStyle::TParts::ViewScrollBars);
         Scroller->horizontalScrollBar()->setStyle(ViewBarStyle);
         Scroller->verticalScrollBar()->setStyle(ViewBarStyle);
     }
@@ -241,7 +247,7 @@ void TFormZoom::ZoomStyledParts(int percent) {
     ViewBarStyle->SetPercent(percent);
     // A memo keeps its frame's width, and its scroll bars their widths, until they are told
     // that the style changed.
-    for (TMemo* memo : {Controls.InputMemo, Controls.ASCIIInputMemo, Controls.BinaryInputMemo})
+    for (TMemo* memo : Memos())
         for (QWidget* control :
              {static_cast<QWidget*>(memo->verticalScrollBar()),
               static_cast<QWidget*>(memo->horizontalScrollBar()), static_cast<QWidget*>(memo)}) {

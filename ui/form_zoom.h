@@ -4,15 +4,16 @@
 
 #include "ui/bit_cells.h"
 #include "ui/form_controls.h"
+#include "ui/zoom_style.h"
 
 #include <QObject>
+
+#include <array>
 
 class QScrollArea;
 class QWidget;
 
 namespace bitlupe {
-
-class TZoomStyle;
 
 // The view's zoom for a class in front of a projector: Ctrl+Plus (Ctrl+=), Ctrl+Minus and Ctrl+0
 // anywhere in the window, and Ctrl+wheel wherever the pointer is, the memos included, step it.
@@ -46,6 +47,8 @@ protected:
 private:
     void ZoomStyledParts(int percent);
     void LayOut(int percent);
+    std::array<TMemo*, 3> Memos() const;
+    TZoomStyle* NewZoomStyle(TZoomStyle::TParts parts);
 
     QWidget* Window;
     TFormControls& Controls;

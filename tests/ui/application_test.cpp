@@ -6,20 +6,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
-#include <stdexcept>
-
 namespace bitlupe::testing {
 namespace {
-
-// Stands in for a command that fails with an error.
-class FailingReceiver final : public QObject {
-public:
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::User)
-            throw std::runtime_error("Bit 65 gibt es nicht");
-        return QObject::event(event);
-    }
-};
 
 TEST(ApplicationTitleTest, ProgramNameWithLowerCaseTail) {
     EXPECT_EQ(TApplication::TitleFromProgramPath("/usr/bin/bitlupe"), "bitlupe");

@@ -61,10 +61,7 @@ TEST_F(CommandsTest, EmptyInputShowsTheMessageAndCountsZero) {
     SetInput("");
     const SeenMessageBox seen = Convert();
     ASSERT_TRUE(seen.Seen);
-    EXPECT_EQ(seen.Caption, "Achtung");
-    EXPECT_EQ(seen.Text, "Die Eingabeseite darf nicht leer sein!");
-    EXPECT_EQ(seen.Icon, QMessageBox::NoIcon);
-    EXPECT_EQ(seen.ButtonCount, 1);
+    ExpectEmptyInputBox(seen);
     EXPECT_FALSE(seen.BinaryBitBtnEnabled);
     EXPECT_TRUE(seen.UpDownEnabled);
 

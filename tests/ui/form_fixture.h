@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 namespace bitlupe::testing {
 
@@ -32,6 +33,16 @@ public:
     std::size_t Position = 0;
 };
 
+// Stands in for a command that fails with an error: a QEvent::User sent to it throws.
+class FailingReceiver final : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("Bit 65 gibt es nicht");
+        return QObject::event(event);
+    }
+};
+
 struct SeenMessageBox {
     QString Caption;
     QString Text;
@@ -46,6 +57,14 @@ struct SeenMessageBox {
     bool BinaryBitBtnEnabled = true;
     bool UpDownEnabled = false;
 };
+
+// The box that refuses an empty input: caption, text, no icon and one OK button.
+inline void ExpectEmptyInputBox(const SeenMessageBox& seen) {
+    EXPECT_EQ(seen.Caption, "Achtung");
+    EXPECT_EQ(seen.Text, "Die Eingabeseite darf nicht leer sein!");
+    EXPECT_EQ(seen.Icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.ButtonCount, 1);
+}
 
 // Closes the next modal message box from a timer, the way a user would,
 // remembering what it said. The timer lives as long as the returned guard.

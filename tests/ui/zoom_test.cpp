@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <stdexcept>
 
 namespace bitlupe::testing {
 namespace {
@@ -630,10 +629,7 @@ TEST_P(PopupZoomTest, TheAchtungBoxAppearsAtTheFactorWithCloseOnly) {
     ZoomTo(percent);
     const SeenMessageBox zoomed = EmptyInputBox();
     ASSERT_TRUE(zoomed.Seen);
-    EXPECT_EQ(zoomed.Caption, "Achtung");
-    EXPECT_EQ(zoomed.Text, "Die Eingabeseite darf nicht leer sein!");
-    EXPECT_EQ(zoomed.Icon, QMessageBox::NoIcon);
-    EXPECT_EQ(zoomed.ButtonCount, 1);
+    ExpectEmptyInputBox(zoomed);
     EXPECT_DOUBLE_EQ(zoomed.PointSize, 8.0 * percent / 100);
     const double factor = percent / 100.0;
     // About the factor: the text's width at a larger font grows a little less than its size.
@@ -652,13 +648,7 @@ TEST_P(PopupZoomTest, TheErrorBoxAppearsAtTheFactor) {
     ZoomTo(percent);
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Form.get(); }));
-    struct Failing final : QObject {
-        bool event(QEvent* event) override {
-            if (event->type() == QEvent::User)
-                throw std::runtime_error("Bit 65 gibt es nicht");
-            return QObject::event(event);
-        }
-    } failing;
+    FailingReceiver failing;
     SeenMessageBox seen;
     const auto answer = AnswerNextMessageBox(seen);
     QEvent user(QEvent::User);
