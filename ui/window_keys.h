@@ -26,11 +26,11 @@ struct TKeyTargets {
 // One key as Qt names it: a standard key of the platform or one combination.
 struct KeyChord {
     QKeySequence::StandardKey Standard = QKeySequence::UnknownKey;
-    QKeyCombination Combination{};
+    QKeyCombination Combination = QKeyCombination::fromCombined(0);
 };
 
 constexpr KeyChord StandardChord(QKeySequence::StandardKey key) {
-    return {key, {}};
+    return {key, QKeyCombination::fromCombined(0)};
 }
 constexpr KeyChord Chord(QKeyCombination combination) {
     return {QKeySequence::UnknownKey, combination};
