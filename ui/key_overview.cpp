@@ -38,7 +38,8 @@ TKeyOverview::TKeyOverview(QWidget* window) : QDialog(window) {
         grid->addWidget(description, row, 1);
         ++row;
     }
-    auto* hint = new QLabel(QStringLiteral("Esc, F1 oder ein Klick schließt diese Übersicht."));
+    auto* hint =
+        new QLabel(QStringLiteral("Esc, F1 oder ein Klick schließt diese Übersicht."), this);
     hint->setObjectName(QStringLiteral("KeyOverviewHint"));
     grid->addWidget(hint, row, 0, 1, 2);
     if (TFormZoom* zoom = TFormZoom::Of(window))
@@ -46,6 +47,9 @@ TKeyOverview::TKeyOverview(QWidget* window) : QDialog(window) {
 }
 
 void TKeyOverview::keyPressEvent(QKeyEvent* event) {
+    // F1 held down would open and close the overview by turns.
+    if (event->isAutoRepeat())
+        return;
     if ((event->key() == Qt::Key_Escape || event->key() == Qt::Key_F1) &&
         (event->modifiers() & ~Qt::KeypadModifier) == 0) {
         close();

@@ -184,6 +184,11 @@ class PressTest : public FormTest, public ::testing::WithParamInterface<Press> {
 
 TEST_P(PressTest, ReachesItsRowAlone) {
     const Press& p = GetParam();
+    ASSERT_TRUE(std::any_of(p.Layout->Keys.begin(), p.Layout->Keys.end(),
+                            [&](const LayoutKey& key) {
+                                return key.Plain == p.Key.Plain && key.Shifted == p.Key.Shifted;
+                            }))
+        << "no such key on the " << p.Layout->Name << " keyboard";
     const QStringList matches = Matches(*Form, p.Key, p.Modifiers);
     ASSERT_EQ(matches.size(), 1) << matches.join(", ").toStdString();
     EXPECT_TRUE(matches[0].startsWith(QString::fromUtf8(p.Row) + QLatin1Char(' ')))
