@@ -12,7 +12,6 @@
 #include <QShortcut>
 #include <QSignalSpy>
 
-#include <map>
 #include <set>
 
 namespace bitlupe::testing {
@@ -32,7 +31,7 @@ using WindowKeysTest = FormTest;
 
 TEST_F(WindowKeysTest, EveryOwnKeyOfTheTableIsOneShortcutOfTheWindowWithItsSequences) {
     std::set<std::string_view> names;
-    std::map<QString, QKeySequence> seen;
+    std::set<QString> seen;
     for (const WindowKey& key : WindowKeys) {
         SCOPED_TRACE(key.Name);
         EXPECT_TRUE(names.insert(key.Name).second) << "a second row of that name";
@@ -52,8 +51,8 @@ TEST_F(WindowKeysTest, EveryOwnKeyOfTheTableIsOneShortcutOfTheWindowWithItsSeque
         EXPECT_EQ(shortcut->context(), Qt::WindowShortcut);
         for (const QKeySequence& sequence : sequences) {
             EXPECT_EQ(sequence.count(), 1) << sequence.toString().toStdString();
-            const auto [other, fresh] = seen.emplace(sequence.toString(), sequence);
-            EXPECT_TRUE(fresh) << sequence.toString().toStdString() << " in two rows";
+            EXPECT_TRUE(seen.insert(sequence.toString()).second)
+                << sequence.toString().toStdString() << " in two rows";
         }
     }
     // No key of the window is made anywhere else.
@@ -65,6 +64,15 @@ TEST_F(WindowKeysTest, EveryOwnKeyOfTheTableIsOneShortcutOfTheWindowWithItsSeque
         KeySequences(WindowKeyNamed("ZoomIn")).contains(QKeySequence(Qt::CTRL | Qt::Key_Plus)));
     EXPECT_TRUE(
         KeySequences(WindowKeyNamed("ZoomOut")).contains(QKeySequence(Qt::CTRL | Qt::Key_Minus)));
+    // Screen readers offer the block keys with the block choice's arrows.
+    QAccessibleInterface* blockChoice =
+        QAccessible::queryAccessibleInterface(Form->CharacterBlockUpDown);
+    ASSERT_NE(blockChoice, nullptr);
+    EXPECT_EQ(blockChoice->actionInterface()->keyBindingsForAction(
+                  QAccessibleActionInterface::decreaseAction()),
+              QStringList{KeySequences(WindowKeyNamed("PreviousBlock"))
+                              .value(0)
+                              .toString(QKeySequence::NativeText)});
 }
 
 TEST_F(WindowKeysTest, NoOwnKeyTakesAnAcceleratorOfTheDesign) {
