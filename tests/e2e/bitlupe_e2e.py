@@ -716,6 +716,8 @@ class WaylandLesson(DesktopTest):
 
     layout = "virtual"
     zoom_steps = Keys.zoom_steps
+    test_f1_shows_the_table_and_esc_closes_it_without_clearing = \
+        Keys.test_f1_shows_the_table_and_esc_closes_it_without_clearing
 
     def test_ctrl_with_the_plus_key_zooms_in(self):
         # The virtual keyboard sends the + as its own key; Ctrl+= and Ctrl with the keypad's +
