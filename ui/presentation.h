@@ -15,7 +15,7 @@ class TFormZoom;
 // zoom, fits into an area of the given size; at least 1.
 int FittedPercent(const QSize& designed, const QSize& area);
 
-// Presentation mode for a projector (F11 in the window's key table): the window full screen on its screen and the
+// Presentation mode for a projector, on F11: the window full screen on its screen and the
 // lesson laid out at the largest zoom at which it fits that screen. F11 again gives back the
 // window's state, place and size and the zoom that it had before. The zoom keys keep working in
 // the mode, from the fitted zoom.
