@@ -3,6 +3,7 @@
 #include "ui/accessibility.h"
 
 #include "ui/des_layout.h"
+#include "ui/window_keys.h"
 
 #include <QToolButton>
 
@@ -32,12 +33,17 @@ QString CellAccessibleName(const TBitCell& cell) {
            (bit.isEmpty() ? QStringLiteral(", noch leer") : QStringLiteral(", Bit ") + bit);
 }
 
+QString KeysDescription() {
+    QStringList keys;
+    for (const WindowKey& key : WindowKeys)
+        keys += Text(key.GermanKeys) + QStringLiteral(": ") + Text(key.Description);
+    keys += QStringLiteral("Strg+Mausrad: Ansicht vergrößern und verkleinern wie Strg+Plus und "
+                           "Strg+Minus");
+    return QStringLiteral("Tasten: ") + keys.join(QStringLiteral("; "));
+}
+
 void DescribeWindow(QWidget& window, const TUpDown& blockChoice) {
-    window.setAccessibleDescription(
-        QStringLiteral("Ansicht vergrößern mit Strg+Plus, verkleinern mit Strg+Minus, "
-                       "zurück auf 100 % mit Strg+0; Strg+Mausrad vergrößert und verkleinert "
-                       "ebenso; F11 schaltet den Präsentationsmodus im Vollbild ein und aus; "
-                       "nächster Block mit Strg+Bild ab, voriger mit Strg+Bild auf"));
+    window.setAccessibleDescription(KeysDescription());
     blockChoice.UpButton()->setAccessibleName(QStringLiteral("Nächster Block"));
     blockChoice.DownButton()->setAccessibleName(QStringLiteral("Vorheriger Block"));
 }

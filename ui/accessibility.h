@@ -16,6 +16,9 @@ QString CellTitle(CellGrid grid, int cell);
 // "IP-Zelle 1, Position 58, Bit 0", or "..., noch leer" while no bit is written.
 QString CellAccessibleName(const TBitCell& cell);
 
+// Every row of the window's key table, its keys and what they do, and the zoom by the wheel.
+QString KeysDescription();
+
 // Tells screen readers the window's keys and names the block choice's arrows. The fixed
 // controls are named where they are built, from the layout table.
 void DescribeWindow(QWidget& window, const TUpDown& blockChoice);

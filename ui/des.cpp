@@ -12,6 +12,7 @@
 #include "ui/message_box.h"
 #include "ui/presentation.h"
 #include "ui/widgets/windows1252.h"
+#include "ui/window_keys.h"
 #include "ui/window_placement.h"
 
 #include <QKeyEvent>
@@ -98,10 +99,11 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     FormCreate(this);
     Keyboard = new TFormKeyboard(this, BuildTabOrder(Panel1), DeleteBitBtn);
     Zoom = new TFormZoom(this, *this, Cells, ClientScroller);
-    // Keys that no control takes, the usual ones for the next and the previous page or tab.
-    CharacterBlockUpDown->AddArrowKeys(this, QKeySequence(Qt::CTRL | Qt::Key_PageDown),
-                                       QKeySequence(Qt::CTRL | Qt::Key_PageUp));
-    new TPresentation(this, *Zoom, ClientArea->size());
+    auto* presentation = new TPresentation(this, *Zoom, ClientArea->size());
+    BuildWindowKeys({*this, *this, *Zoom, *presentation});
+    // Screen readers offer the block keys with the arrows' actions.
+    CharacterBlockUpDown->SetArrowKeys(KeySequences(WindowKeyNamed("NextBlock")).value(0),
+                                       KeySequences(WindowKeyNamed("PreviousBlock")).value(0));
     DescribeWindow(*this, *CharacterBlockUpDown);
     NameCells(Cells);
     auto* hints = new TCellHints(this, Cells, *DesState, ClientArea);

@@ -48,7 +48,7 @@ public:
     // The control behind a numbered cell of a cell grid.
     QWidget* CellWidget(CellGrid grid, int cell) const;
 
-    // The view's zoom in percent: Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl+wheel step it.
+    // The view's zoom in percent: the zoom keys of the key table and Ctrl+wheel step it.
     int ZoomPercent() const;
 
     TDesState& State() { return *DesState; }

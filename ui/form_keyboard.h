@@ -21,6 +21,9 @@ namespace bitlupe {
 // The keys are taken from the controls that can have the focus, before the controls see them,
 // and from the window itself while no control has the focus. When a command disables the control
 // with the focus, the focus moves on to the next control in tab order.
+//
+// The window's other keys are shortcuts made from its key table (window_keys.h), which Qt matches
+// before any control sees the key.
 class TFormKeyboard : public QObject {
     Q_OBJECT
 

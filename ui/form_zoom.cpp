@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyleFactory>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -58,24 +57,6 @@ void ShowAtTop(TMemo* memo, int character) {
 TFormZoom::TFormZoom(QWidget* window, TFormControls& controls, const TCellGrids& cells,
                      QScrollArea* scroller)
     : QObject(window), Window(window), Controls(controls), Cells(cells), Scroller(scroller) {
-    // Shift is taken as well: on many layouts the plus sign is a shifted key.
-    struct ZoomKey {
-        Qt::Key Key;
-        int Direction; // 0: back to 100 %
-    };
-    for (const ZoomKey zoomKey : {ZoomKey{Qt::Key_Plus, 1}, ZoomKey{Qt::Key_Equal, 1},
-                                  ZoomKey{Qt::Key_Minus, -1}, ZoomKey{Qt::Key_0, 0}}) {
-        auto* shortcut = new QShortcut(window);
-        shortcut->setKeys({QKeySequence(Qt::CTRL | zoomKey.Key),
-                           QKeySequence(Qt::CTRL | Qt::SHIFT | zoomKey.Key)});
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, direction = zoomKey.Direction] {
-            if (direction == 0)
-                SetZoom(100);
-            else
-                StepZoom(direction);
-        });
-    }
     // A wheel turned over a control that does not scroll goes on to the view, which scrolls;
     // the memos and the scroll bars take it themselves. Ctrl+wheel is taken from all of them.
     Scroller->viewport()->installEventFilter(this);

@@ -15,8 +15,8 @@ class QWidget;
 
 namespace bitlupe {
 
-// The view's zoom for a class in front of a projector: Ctrl+Plus (Ctrl+=), Ctrl+Minus and Ctrl+0
-// anywhere in the window, and Ctrl+wheel wherever the pointer is, the memos included, step it.
+// The view's zoom for a class in front of a projector: the zoom keys of the window's key table,
+// and Ctrl+wheel wherever the pointer is, the memos included, step it.
 // Every control is laid out again at the factor with its fonts and frames; the lesson itself
 // does not change, and the window keeps its size. The window's popups are dressed at the factor.
 class TFormZoom : public QObject {

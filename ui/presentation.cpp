@@ -6,7 +6,6 @@
 #include "ui/form_zoom.h"
 
 #include <QScreen>
-#include <QShortcut>
 #include <QWidget>
 
 #include <algorithm>
@@ -29,11 +28,7 @@ int FittedPercent(const QSize& designed, const QSize& area) {
 }
 
 TPresentation::TPresentation(QWidget* window, TFormZoom& zoom, const QSize& designed)
-    : QObject(window), Window(window), Zoom(zoom), Designed(designed) {
-    auto* key = new QShortcut(QKeySequence(Qt::Key_F11), window);
-    key->setContext(Qt::WindowShortcut);
-    connect(key, &QShortcut::activated, this, &TPresentation::Toggle);
-}
+    : QObject(window), Window(window), Zoom(zoom), Designed(designed) {}
 
 void TPresentation::Toggle() {
     if (Active) {

@@ -6,9 +6,11 @@ accessibility bus; or sway, Wayland's virtual keyboard and the accessibility
 bus. Usage:
   bitlupe_e2e.py PROGRAM lesson [TEST_NAME_PATTERN ...]
   bitlupe_e2e.py PROGRAM fit WIDTHxHEIGHT SCALE
+  bitlupe_e2e.py PROGRAM keys LAYOUT [TEST_NAME_PATTERN ...]
   bitlupe_e2e.py PROGRAM wayland DESKTOP_ENTRY [TEST_NAME_PATTERN ...]"""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -33,6 +35,19 @@ GERMAN_LINES = ("Grüße aus Köln", "Äpfel über Öl")
 # The input memo's text at start.
 STARTING_TEXT = ("Verschiebe niemals auf morgen, was sich \r\n"
                  "auch mühelos auf übermorgen verschieben \r\nlässt.\r\n")
+
+
+# The window's key table, whose rows the F1 overview lists.
+KEY_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ui",
+                         "window_keys.h")
+
+
+def key_table_rows():
+    """The German key names of the table's rows, in its order."""
+    with open(KEY_TABLE, encoding="utf-8") as f:
+        source = f.read()
+    table = source[source.index("WindowKeys = "):]
+    return re.findall(r'\{"\w+",\s*"([^"]+)",\s*"[^"]+",', table)
 
 
 def windows1252_bits(text):
@@ -515,6 +530,92 @@ class Lesson(DesktopTest):
         self.expect_exit_zero("a click on the close box")
 
 
+class Keys(DesktopTest):
+    """The window's keys on a keyboard layout (layout): the zoom keys, the lesson by keys alone
+    and the key overview."""
+
+    layout = "de"
+
+    @classmethod
+    def make_desktop(cls):
+        return Desktop(*cls.screen, layout=cls.layout)
+
+    def zoom_steps(self, steps):
+        """Presses each (keys, percent) in turn and waits for the lesson at that percent."""
+        self.wait_active(self.window)
+        self.wait_focus("Eingabetext")
+        name = "Umwandeln in Binärmuster"
+        plain = extents(self.control(name))[2:]
+
+        def at(percent):
+            now = extents(self.control(name))[2:]
+            return all(abs(now[i] - plain[i] * percent / 100) <= 2 for i in (0, 1))
+
+        for keys, percent in steps:
+            self.desktop.key(*keys)
+            try:
+                wait_for(f"the lesson at {percent} % after {' '.join(keys)}", lambda: at(percent))
+            except AssertionError:
+                self.fail(f"on the {self.layout} keyboard, after {' '.join(keys)} the button is "
+                          f"{extents(self.control(name))[2:]}, at 100 % {plain}; expected "
+                          f"{percent} %")
+
+    def test_zoom_keys(self):
+        self.zoom_steps([(["ctrl+plus"], 125), (["ctrl+0"], 100), (["ctrl+minus"], 75),
+                         (["ctrl+0"], 100), (["ctrl+KP_Add", "ctrl+KP_Add"], 150),
+                         (["ctrl+0"], 100), (["ctrl+equal"], 125), (["ctrl+0"], 100)])
+        self.assertEqual(text_of(self.control("Eingabetext")), STARTING_TEXT.replace("\r\n", "\n"))
+
+    def test_lesson_from_the_input_memo_by_keys_alone(self):
+        self.wait_active(self.window)
+        self.wait_focus("Eingabetext")
+        self.desktop.key("alt+u")
+        self.wait_text("Anzahl der Eingabezeichen", "96")
+        self.desktop.key("ctrl+Next")
+        self.wait_text("Nummer des aktuellen Blocks", "2")
+        self.desktop.key("alt+k", "alt+g", "alt+p")
+        key = wait_for("the key in 7-bit groups",
+                       lambda: re.fullmatch(r"([01]{7} ){7}[01]{7}",
+                                            text_of(self.control("56-Bit-Schlüssel")))
+                       and text_of(self.control("56-Bit-Schlüssel")))
+        parity = wait_for("the key with parity bits",
+                          lambda: text_of(self.control("64-Bit-Schlüssel mit Paritätsbits")))
+        groups = parity.split()
+        self.assertEqual(len(groups), 8, f"the parity line reads {parity!r}")
+        for group, plain in zip(groups, key.split()):
+            self.assertEqual(group[:7], plain, f"the parity line {parity!r} for the key {key!r}")
+            self.assertEqual(group.count("1") % 2, 1, f"no odd parity in {group!r}")
+        grid = self.control("Schlüsselpermutation PC-1")
+        cells = [n.name for n in self.app.walk(grid) if n.name.startswith("PC-1-Zelle")]
+        self.assertEqual(len(cells), 56)
+        empty = [name for name in cells if not re.search(r", Bit [01]$", name)]
+        self.assertEqual(empty, [], "PC-1 cells that the keys left empty")
+        self.wait_focus("Eingabetext")
+
+    def test_f1_shows_the_table_and_esc_closes_it_without_clearing(self):
+        self.wait_active(self.window)
+        self.wait_focus("Eingabetext")
+        # On a button, where Esc in the lesson runs the clearing command.
+        self.desktop.key("Tab")
+        self.wait_focus("Umwandeln in Binärmuster")
+        memo = text_of(self.control("Eingabetext"))
+        self.desktop.key("F1")
+        overview = self.program.window_titled("Tasten von Bitlupe")
+        self.wait_active(overview)
+        dialog = self.app.find("Tasten von Bitlupe")
+        labels = [n.name for n in self.app.walk(dialog) if n.getRoleName() == "label"]
+        rows = key_table_rows()
+        self.assertEqual(labels[0:2 * len(rows):2], rows, f"the overview lists {labels}")
+        self.desktop.key("Escape")
+        wait_for("the overview to close",
+                 lambda: overview not in self.desktop.windows_of(self.program.pid))
+        self.wait_active(self.window)
+        self.wait_focus("Umwandeln in Binärmuster")
+        self.assertEqual(text_of(self.control("Eingabetext")), memo,
+                         "Esc in the overview cleared the input")
+        self.assertEqual(self.desktop.title(self.window), "Bitlupe")
+
+
 class ScreenFit(DesktopTest):
     """The window on a screen where it may not fit: inside the screen, its
     scroll bars reach the status bar."""
@@ -613,6 +714,21 @@ class WaylandLesson(DesktopTest):
         self.desktop.key("alt+c")
         self.expect_exit_zero("Alt+C")
 
+    layout = "virtual"
+    zoom_steps = Keys.zoom_steps
+    test_f1_shows_the_table_and_esc_closes_it_without_clearing = \
+        Keys.test_f1_shows_the_table_and_esc_closes_it_without_clearing
+
+    def test_ctrl_with_the_plus_key_zooms_in(self):
+        # The virtual keyboard sends the + as its own key; Ctrl+= and Ctrl with the keypad's +
+        # zoom in too.
+        self.zoom_steps([(["ctrl+plus"], 125), (["ctrl+equal"], 150), (["ctrl+KP_Add"], 175),
+                         (["ctrl+minus"], 150), (["ctrl+0"], 100)])
+
+
+def keys_case(layout):
+    return type(f"Keys_{layout}", (Keys,), {"layout": layout})
+
 
 def screen_fit_case(size, scale):
     width, height = (int(v) for v in size.split("x"))
@@ -639,12 +755,17 @@ def run_unprivileged(argv):
 def main(argv):
     """bitlupe_e2e.py PROGRAM lesson [TEST_NAME_PATTERN ...]
     bitlupe_e2e.py PROGRAM fit WIDTHxHEIGHT SCALE
+    bitlupe_e2e.py PROGRAM keys LAYOUT [TEST_NAME_PATTERN ...]
       bitlupe_e2e.py PROGRAM wayland DESKTOP_ENTRY [TEST_NAME_PATTERN ...]"""
     global PROGRAM, DESKTOP_ENTRY
     PROGRAM, suite, *rest = argv
     loader = unittest.TestLoader()
     if suite == "fit":
         case = screen_fit_case(*rest)
+    elif suite == "keys":
+        layout, *rest = rest
+        case = keys_case(layout)
+        loader.testNamePatterns = [f"*{pattern}*" for pattern in rest] or None
     elif suite == "wayland":
         if os.geteuid() == 0:
             return run_unprivileged(argv)

@@ -217,10 +217,14 @@ class Desktop(Session):
 
     qt_platform = "xcb"
 
-    def __init__(self, width, height, accessibility=True):
+    # setxkbmap's arguments for each keyboard layout the tests type on.
+    layouts = {"de": ["-layout", "de", "-variant", "nodeadkeys"], "us": ["-layout", "us"]}
+
+    def __init__(self, width, height, accessibility=True, layout="de"):
         super().__init__(accessibility)
         self.width = width
         self.height = height
+        self.layout = layout
 
     def _start_services(self):
         self._start_x()
@@ -244,8 +248,9 @@ class Desktop(Session):
         # its key bindings again, and a key that comes in between (the F4 of a first test's
         # Alt+F4) goes to the window instead. One key before openbox runs makes that switch.
         self.run(["xdotool", "key", "shift"])
-        # A German keyboard, as the class room has: umlauts are typed as keys.
-        self.run(["setxkbmap", "-layout", "de", "-variant", "nodeadkeys"])
+        # A German keyboard, as the class room has: umlauts are typed as keys. The key tests
+        # run on a US keyboard too, where the plus sign is a shifted key.
+        self.run(["setxkbmap", *self.layouts[self.layout]])
 
     def _start_window_manager(self):
         # Openbox runs this command when its start-up is done, key bindings included; its name

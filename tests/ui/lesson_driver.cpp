@@ -5,7 +5,8 @@
 // the starting text, chooses block 2, makes a key, adds odd parity and fills
 // PC-1; "hint" runs the lesson and rests the pointer on the first halves cell
 // until its tooltip shows, after the zoom; "present" runs the lesson and presses F11; "achtung"
-// converts an empty memo once the window is zoomed and leaves the message box open. The window
+// converts an empty memo once the window is zoomed and leaves the message box open; "keys" opens
+// the overview of the keys with F1 once the window is zoomed. The window
 // stays open for the given seconds (0: close at once). A third argument zooms the window to that
 // percentage with Ctrl+Plus or Ctrl+Minus after the scene; a fourth names a PNG file for a picture
 // of the whole content, the parts beyond the window's edges included.
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
         }
         if (scene == QLatin1String("present"))
             QTest::keyClick(&form, Qt::Key_F11);
+        if (scene == QLatin1String("keys"))
+            QTest::keyClick(&form, Qt::Key_F1);
         if (scene == QLatin1String("hint")) {
             QWidget* cell = form.HalvesPanels[1];
             // At a zoom the cell may lie beyond the window's edge; the view is scrolled to it.

@@ -400,7 +400,13 @@ protected:
         QWidget* focus = Focus();
         Note(QString(alt ? "Alt+" : "") + letter + " on " + focus->objectName());
         const bool accelerator = HasFocus() && (alt || FocusOnButtonOrRadioItem());
-        const Command command = accelerator ? AcceleratorCommand(letter) : Command::None;
+        Command command = accelerator ? AcceleratorCommand(letter) : Command::None;
+        // Alt+K and Alt+P are keys of the whole window: a click on their button wherever the
+        // focus is, while the button is enabled.
+        if (alt && letter == u'K' && Model.RandomKeyBitBtn)
+            command = Command::Key;
+        if (alt && letter == u'P' && Model.ParityBitBtn)
+            command = Command::Parity;
         QTest::keyClick(focus, Qt::Key(letter.unicode()), alt ? Qt::AltModifier : Qt::NoModifier);
         return command;
     }

@@ -138,10 +138,14 @@ void TUpDown::PressArrow(TUDBtnType button) {
         Step(button);
 }
 
-void TUpDown::AddArrowKeys(QWidget* window, const QKeySequence& next,
-                           const QKeySequence& previous) {
+void TUpDown::SetArrowKeys(const QKeySequence& next, const QKeySequence& previous) {
     NextKey = next;
     PreviousKey = previous;
+}
+
+void TUpDown::AddArrowKeys(QWidget* window, const QKeySequence& next,
+                           const QKeySequence& previous) {
+    SetArrowKeys(next, previous);
     for (const auto& [key, button] :
          {std::pair{next, TUDBtnType::btNext}, std::pair{previous, TUDBtnType::btPrev}}) {
         auto* shortcut = new QShortcut(key, window);

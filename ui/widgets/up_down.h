@@ -51,6 +51,9 @@ public:
     void PressArrow(TUDBtnType button);
     // Keys that press the arrows wherever the focus is in the window.
     void AddArrowKeys(QWidget* window, const QKeySequence& next, const QKeySequence& previous);
+    // Names the keys that press the arrows, for assistive technology, where the window makes
+    // the keys itself.
+    void SetArrowKeys(const QKeySequence& next, const QKeySequence& previous);
     QKeySequence ArrowKey(TUDBtnType button) const {
         return button == TUDBtnType::btNext ? NextKey : PreviousKey;
     }
