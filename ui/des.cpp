@@ -4,6 +4,7 @@
 
 #include "core/block_views.h"
 #include "ui/accessibility.h"
+#include "ui/block_marks.h"
 #include "ui/cell_hints.h"
 #include "ui/control_look.h"
 #include "ui/form_builder.h"
@@ -93,6 +94,7 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     for (TEdit* count : {InputEdit, BinaryEdit, ASCIIEdit, EightBitGroupsEdit, AchtBitGroupEdit})
         count->SetShowWholeText(true);
     ConnectCommands();
+    BlockMarks = new TBlockMarks(this, *this);
     ClientArea->resize(ContentSize(*this));
     ClientScroller->setWidget(ClientArea);
     FormCreate(this);
@@ -221,6 +223,10 @@ void TForm1::BinaryBitBtnClick(QObject*) {
     ASCIIEdit->SetText(Number(result.CodeDigitCount));
     DESStatusBar->SetPanelText(3, Number(DesState->CharCount));
     SelectBlock(*DesState, 1, *this);
+    if (result.InputEmpty)
+        BlockMarks->Clear();
+    else
+        BlockMarks->Converted(1);
 }
 
 void TForm1::CharacterBlockUpDownClick(QObject*, TUDBtnType) {
@@ -228,6 +234,7 @@ void TForm1::CharacterBlockUpDownClick(QObject*, TUDBtnType) {
     AchtBitGroupEdit->SetText(Number(block));
     SelectBlock(*DesState, block, *this);
     DESStatusBar->SetPanelText(5, Number(block));
+    BlockMarks->Show(block);
 }
 
 void TForm1::DirectionRadioGroupClick(QObject*) {
@@ -256,6 +263,7 @@ void TForm1::DirectionRadioGroupClick(QObject*) {
 }
 
 void TForm1::DeleteBitBtnClick(QObject*) {
+    BlockMarks->Clear();
     InputMemo->Clear();
     BinaryInputMemo->Clear();
 }
@@ -312,6 +320,7 @@ void TForm1::RetryBitBtnClick(QObject*) {
     KeyEdit->Clear();
     RandomKeyBitBtn->setEnabled(true);
     DESStatusBar->SetPanelText(5, QString());
+    BlockMarks->Clear();
 }
 
 } // namespace bitlupe
