@@ -39,7 +39,14 @@ std::pair<int, int> DocumentPositions(const QTextDocument& document, int first, 
 } // namespace
 
 TMemoMark::TMemoMark(QPlainTextEdit* memo, const TColourPair& colours)
-    : QObject(memo), Memo(memo), Shown(LegiblePair(colours)) {}
+    : QObject(memo), Memo(memo), Shown(LegiblePair(colours)) {
+    // The mark's updates ask the layout where characters stand; with its direction open, Qt
+    // looks for it through the whole paragraph each time, and a paragraph of digits and blanks
+    // has none. The lesson's texts read left to right.
+    QTextOption option = memo->document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    memo->document()->setDefaultTextOption(option);
+}
 
 void TMemoMark::Mark(int first, int count) {
     QTextDocument& document = *Memo->document();
@@ -56,6 +63,7 @@ void TMemoMark::Mark(int first, int count) {
     mark.cursor = Marked;
     mark.format.setBackground(Shown.Background);
     mark.format.setForeground(Shown.Text);
+    KeepLayoutData();
     Memo->setExtraSelections({mark});
     ShowInView();
 }
@@ -65,6 +73,16 @@ void TMemoMark::Clear() {
         return;
     Marked = QTextCursor();
     Memo->setExtraSelections({});
+}
+
+// Each move of the mark repaints the lines it leaves and the lines it reaches. Qt drops the
+// analysis of a paragraph's characters after laying it out and makes it again, for the whole
+// paragraph, for each paint; a memo of codes or bit patterns is one long paragraph.
+void TMemoMark::KeepLayoutData() {
+    for (QTextBlock block = Memo->document()->findBlock(Marked.selectionStart());
+         block.isValid() && block.position() < Marked.selectionEnd(); block = block.next())
+        if (block.layout() != nullptr)
+            block.layout()->setCacheEnabled(true);
 }
 
 // The line of the memo's layout, counted from 0 over the whole document, that shows the

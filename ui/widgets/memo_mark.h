@@ -34,6 +34,7 @@ public:
     TColourPair Colours() const { return Shown; }
 
 private:
+    void KeepLayoutData();
     void ShowInView();
     int LineOf(int position) const;
 
