@@ -613,6 +613,32 @@ class WaylandLesson(DesktopTest):
         self.desktop.key("alt+c")
         self.expect_exit_zero("Alt+C")
 
+    def test_achtung_box_takes_the_keyboard_in_presentation_mode(self):
+        # A Wayland client cannot give itself the focus; a box opened over the full-screen
+        # lesson must still be the window that the keys reach.
+        self.wait_active(self.window)
+        self.wait_focus("Eingabetext")
+        self.desktop.key("F11")
+        wait_for("the lesson full screen",
+                 lambda: self.desktop.view(self.window).get("fullscreen_mode") == 1)
+        self.replace_memo_text([])
+        self.desktop.key("alt+u")
+        box = self.program.window_titled("Achtung")
+        try:
+            self.wait_active(box)
+        except AssertionError:
+            self.fail(f"sway focuses {self.desktop.active_window()}, not the box {box}; the "
+                      f"lesson's fullscreen_mode is {self.desktop.view(self.window).get('fullscreen_mode')}")
+        self.desktop.key("Return")
+        wait_for("the box to close", lambda: box not in self.desktop.windows_of(self.program.pid))
+        self.wait_active(self.window)
+        self.assertEqual(text_of(self.control("Eingabetext")), "",
+                         "the refused input changed the memo")
+        wait_for("the lesson full screen again",
+                 lambda: self.desktop.view(self.window).get("fullscreen_mode") == 1)
+        self.desktop.key("alt+c")
+        self.expect_exit_zero("Alt+C after the box")
+
 
 def screen_fit_case(size, scale):
     width, height = (int(v) for v in size.split("x"))
