@@ -31,8 +31,6 @@ constexpr std::array MarkedMemos = std::to_array<MarkedMemo>({
     {&TFormControls::BinaryInputMemo, 9, 1, false, ColorId::Fuchsia, ColorId::Yellow},
 });
 
-static_assert(MarkedMemos.front().Memo == &TFormControls::InputMemo);
-
 } // namespace
 
 TBlockMarks::TBlockMarks(QObject* parent, const TFormControls& controls)
@@ -43,40 +41,33 @@ TBlockMarks::TBlockMarks(QObject* parent, const TFormControls& controls)
             new TMemoMark(Controls.*memo.Memo, {ColorOf(memo.Text), ColorOf(memo.Background)});
         if (memo.FollowsEdits)
             connect((Controls.*memo.Memo)->document(), &QTextDocument::contentsChange, this,
-                    &TBlockMarks::InputEdited);
+                    [this, i] {
+                        if (!Linked[i])
+                            return;
+                        Linked[i] = false;
+                        Marks[i]->Clear();
+                    });
     }
 }
 
 void TBlockMarks::Converted(int block) {
-    Linked = true;
-    InputLinked = true;
+    Linked.fill(true);
     Show(block);
 }
 
 void TBlockMarks::Show(int block) {
-    if (!Linked)
-        return;
     for (std::size_t i = 0; i < MarkedMemos.size(); ++i) {
-        const MarkedMemo& memo = MarkedMemos[i];
-        if (memo.FollowsEdits && !InputLinked)
+        if (!Linked[i])
             continue;
-        const int blockWidth = CharactersPerBlock * memo.Width;
-        Marks[i]->Mark((block - 1) * blockWidth, blockWidth - memo.Gap);
+        const int blockWidth = CharactersPerBlock * MarkedMemos[i].Width;
+        Marks[i]->Mark((block - 1) * blockWidth, blockWidth - MarkedMemos[i].Gap);
     }
 }
 
 void TBlockMarks::Clear() {
-    Linked = false;
-    InputLinked = false;
+    Linked.fill(false);
     for (TMemoMark* mark : Marks)
         mark->Clear();
-}
-
-void TBlockMarks::InputEdited() {
-    if (!InputLinked)
-        return;
-    InputLinked = false;
-    Marks.front()->Clear();
 }
 
 } // namespace bitlupe

@@ -28,12 +28,10 @@ public:
     void Clear();
 
 private:
-    void InputEdited();
-
     const TFormControls& Controls;
     std::array<TMemoMark*, 3> Marks{};
-    bool Linked = false;
-    bool InputLinked = false;
+    // Whether a memo still shows the text of the last conversion.
+    std::array<bool, 3> Linked{};
 };
 
 } // namespace bitlupe
