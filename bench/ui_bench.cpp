@@ -14,9 +14,12 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +29,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -198,6 +202,61 @@ void BM_ArrowAfterLargest(benchmark::State& bench) {
         Settle();
         const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
         floorSeconds += windows.TimeFloorCells(round++);
+        windowSeconds += seconds;
+        bench.SetIterationTime(seconds);
+    }
+    Report(bench, windowSeconds, floorSeconds);
+}
+
+// The floor of a block change with its mark: the cells, and a mark of the same length set
+// into each bare memo at the block's place.
+double TimeFloorMarks(Windows& windows, int block, int round) {
+    QElapsedTimer timer;
+    timer.start();
+    const std::array<std::pair<QPlainTextEdit*, int>, 3> memos{
+        {{windows.Floor.Input, 1}, {windows.Floor.Codes, 4}, {windows.Floor.Patterns, 9}}};
+    for (const auto& [memo, width] : memos) {
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(memo->document());
+        mark.cursor.setPosition(
+            std::min(8 * width * (block - 1), memo->document()->characterCount() - 1));
+        mark.cursor.setPosition(
+            std::min(8 * width * block - 1, memo->document()->characterCount() - 1),
+            QTextCursor::KeepAnchor);
+        mark.format.setBackground(Qt::yellow);
+        memo->setExtraSelections({mark});
+    }
+    const double marks = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+    return marks + windows.TimeFloorCells(round);
+}
+
+// A block change after a conversion of the starting text or of the largest input, with the
+// block's mark moving in the three memos.
+void BM_ArrowWithMark(benchmark::State& bench) {
+    Windows& windows = Windows::Get();
+    const QString input = bench.range(0) == 92 ? StartingText() : InputOfLength(bench.range(0));
+    windows.PrepareConversion(input);
+    windows.TimeConversion();
+    windows.Floor.ShowConversion(ConvertedTexts(input), QStringLiteral("8192"));
+    TUpDown* upDown = windows.Form.CharacterBlockUpDown;
+    double windowSeconds = 0;
+    double floorSeconds = 0;
+    int round = 0;
+    for (auto _ : bench) {
+        QToolButton* arrow = round % 2 == 0 ? upDown->UpButton() : upDown->DownButton();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseClick(arrow, Qt::LeftButton);
+        Settle();
+        const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+        const QList<QTextEdit::ExtraSelection> marks =
+            windows.Form.BinaryInputMemo->extraSelections();
+        if (marks.size() != 1 ||
+            marks.front().cursor.selectionStart() != 72 * (upDown->Position() - 1)) {
+            bench.SkipWithError("the mark did not follow the block");
+            return;
+        }
+        floorSeconds += TimeFloorMarks(windows, upDown->Position(), round++);
         windowSeconds += seconds;
         bench.SetIterationTime(seconds);
     }
@@ -487,6 +546,12 @@ BENCHMARK(BM_ConvertClick)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_ArrowAfterLargest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ArrowWithMark)
+    ->Arg(92)
+    ->Arg(65528)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 BENCHMARK(BM_ResetAfterLargest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ZoomStep)
     ->Arg(92)

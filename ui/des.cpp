@@ -4,6 +4,7 @@
 
 #include "core/block_views.h"
 #include "ui/accessibility.h"
+#include "ui/block_marks.h"
 #include "ui/cell_hints.h"
 #include "ui/control_look.h"
 #include "ui/form_builder.h"
@@ -94,6 +95,7 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     for (TEdit* count : {InputEdit, BinaryEdit, ASCIIEdit, EightBitGroupsEdit, AchtBitGroupEdit})
         count->SetShowWholeText(true);
     ConnectCommands();
+    BlockMarks = new TBlockMarks(this, *this);
     ClientArea->resize(ContentSize(*this));
     ClientScroller->setWidget(ClientArea);
     FormCreate(this);
@@ -223,6 +225,10 @@ void TForm1::BinaryBitBtnClick(QObject*) {
     ASCIIEdit->SetText(Number(result.CodeDigitCount));
     DESStatusBar->SetPanelText(3, Number(DesState->CharCount));
     SelectBlock(*DesState, 1, *this);
+    if (result.InputEmpty)
+        BlockMarks->Clear();
+    else
+        BlockMarks->Converted(1);
 }
 
 void TForm1::CharacterBlockUpDownClick(QObject*, TUDBtnType) {
@@ -230,6 +236,7 @@ void TForm1::CharacterBlockUpDownClick(QObject*, TUDBtnType) {
     AchtBitGroupEdit->SetText(Number(block));
     SelectBlock(*DesState, block, *this);
     DESStatusBar->SetPanelText(5, Number(block));
+    BlockMarks->Show(block);
 }
 
 void TForm1::DirectionRadioGroupClick(QObject*) {
@@ -258,6 +265,7 @@ void TForm1::DirectionRadioGroupClick(QObject*) {
 }
 
 void TForm1::DeleteBitBtnClick(QObject*) {
+    BlockMarks->Clear();
     InputMemo->Clear();
     BinaryInputMemo->Clear();
 }
@@ -314,6 +322,7 @@ void TForm1::RetryBitBtnClick(QObject*) {
     KeyEdit->Clear();
     RandomKeyBitBtn->setEnabled(true);
     DESStatusBar->SetPanelText(5, QString());
+    BlockMarks->Clear();
 }
 
 } // namespace bitlupe

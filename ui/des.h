@@ -18,6 +18,7 @@ class QScrollArea;
 
 namespace bitlupe {
 
+class TBlockMarks;
 class TFormKeyboard;
 class TFormZoom;
 
@@ -71,6 +72,7 @@ private:
     bool WritingStartingTexts = false;
     TFormKeyboard* Keyboard = nullptr;
     TFormZoom* Zoom = nullptr;
+    TBlockMarks* BlockMarks = nullptr;
 };
 
 // The program's one main window, set while it is being created.

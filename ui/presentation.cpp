@@ -6,6 +6,7 @@
 #include "ui/form_zoom.h"
 
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <algorithm>
@@ -30,14 +31,23 @@ int FittedPercent(const QSize& designed, const QSize& area) {
 TPresentation::TPresentation(QWidget* window, TFormZoom& zoom, const QSize& designed)
     : QObject(window), Window(window), Zoom(zoom), Designed(designed) {}
 
+// On a screen of other proportions than the lesson's, the lesson stands in the middle, with
+// margins of the same width on both sides; in the window it keeps to the top left corner.
+void TPresentation::CentreLesson(bool centre) {
+    if (auto* view = Window->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
+        view->setAlignment(centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+}
+
 void TPresentation::Toggle() {
     if (Active) {
         Active = false;
+        CentreLesson(false);
         Window->setWindowState(StatesBefore);
         Zoom.SetZoom(PercentBefore);
         return;
     }
     Active = true;
+    CentreLesson(true);
     StatesBefore = Window->windowState() & ~Qt::WindowActive;
     PercentBefore = Zoom.Percent();
     Window->setWindowState(StatesBefore | Qt::WindowFullScreen);

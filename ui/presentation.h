@@ -18,7 +18,7 @@ int FittedPercent(const QSize& designed, const QSize& area);
 // Presentation mode for a projector, on F11: the window full screen on its screen and the
 // lesson laid out at the largest zoom at which it fits that screen. F11 again gives back the
 // window's state, place and size and the zoom that it had before. The zoom keys keep working in
-// the mode, from the fitted zoom.
+// the mode, from the fitted zoom. The lesson stands in the middle of the screen.
 class TPresentation : public QObject {
     Q_OBJECT
 
@@ -29,6 +29,8 @@ public:
     void Toggle();
 
 private:
+    void CentreLesson(bool centre);
+
     QWidget* Window;
     TFormZoom& Zoom;
     QSize Designed;

@@ -58,6 +58,50 @@ def memo_text(lines):
     return "\r\n".join(lines)
 
 
+# The three memos of the text side, and how many of a memo's characters show one character of
+# the text: the character itself, a three-digit code and a blank, eight bits and a blank.
+MEMO_WIDTHS = (("Eingabetext", 1), ("Codes der Eingabezeichen", 4),
+               ("Bitmuster der Eingabezeichen", 9))
+
+
+class Screen:
+    """The screen's pixels as the X server shows them, read once."""
+
+    def __init__(self, desktop):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=desktop.env,
+                              capture_output=True, check=True, timeout=30).stdout
+        # A binary PPM: "P6", width, height, the largest value, then RGB bytes.
+        fields, at = [], 0
+        while len(fields) < 4:
+            while data[at:at + 1].isspace():
+                at += 1
+            end = at
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[at:end])
+            at = end
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[at + 1:]
+
+    def background(self, box):
+        """The colour behind a character's box (x, y, width, height): the commonest one in its
+        bottom row, below the baseline, which the strokes of capitals and digits do not reach.
+        (Qt gives a memo's character boxes a few pixels above the line it draws, by the
+        document's margin; their bottom row still lies in the line, below its baseline.)"""
+        x, y, w, h = box
+        counts = {}
+        for row in range(max(0, y + h - 1), min(self.height, y + h)):
+            for column in range(max(0, x + 1), min(self.width, x + w - 1)):
+                i = 3 * (row * self.width + column)
+                colour = tuple(self.pixels[i:i + 3])
+                counts[colour] = counts.get(colour, 0) + 1
+        return max(counts, key=counts.get) if counts else None
+
+
+def character_box(node, offset):
+    return tuple(node.queryText().getCharacterExtents(offset, accessible.pyatspi.DESKTOP_COORDS))
+
+
 class DesktopTest(unittest.TestCase):
     """One desktop for the whole class; one program per test."""
 
@@ -257,6 +301,111 @@ class Lesson(DesktopTest):
 
         self.desktop.key("ctrl+Prior")
         self.wait_text("Nummer des aktuellen Blocks", "2")
+
+    def block_backgrounds(self, block):
+        """Per memo, the colours behind the first character of each of the block's
+        characters, at the places that the accessibility bus gives for them."""
+        screen = Screen(self.desktop)
+        found = {}
+        for name, width in MEMO_WIDTHS:
+            memo = self.control(name)
+            found[name] = {screen.background(character_box(memo, width * i))
+                           for i in range(8 * (block - 1), 8 * block)}
+        return found
+
+    def test_the_chosen_block_is_marked_in_the_three_memos(self):
+        self.wait_active(self.window)
+        self.replace_memo_text(["ABCDEFGHIJKLMNOPQRSTUVWX"])
+        self.desktop.key("alt+u")
+        self.wait_text("Anzahl der Eingabezeichen", "24")
+        # Block 3, characters 17 to 24, is never chosen: its background is the memo's own.
+        def marked(block):
+            """The backgrounds behind blocks 1 to 3 once the block, and only it, is marked in
+            every memo, each block on one colour."""
+            behind = {b: self.block_backgrounds(b) for b in (1, 2, 3)}
+            other = 3 - block
+            for name, _ in MEMO_WIDTHS:
+                if any(len(behind[b][name]) != 1 for b in behind) or \
+                        behind[block][name] == behind[3][name] or \
+                        behind[other][name] != behind[3][name]:
+                    return None
+            return behind
+
+        def wait_marked(block, key):
+            try:
+                return wait_for(f"block {block} marked in the three memos",
+                                lambda: marked(block))
+            except AssertionError:
+                found = {b: self.block_backgrounds(b) for b in (1, 2, 3)}
+                self.fail(f"after {key} the memos' backgrounds behind blocks 1, 2 and 3 are "
+                          f"{found}")
+
+        self.desktop.key("ctrl+Next")
+        self.wait_text("Nummer des aktuellen Blocks", "2")
+        forward = wait_marked(2, "Ctrl+Page Down")
+        self.desktop.key("ctrl+Prior")
+        self.wait_text("Nummer des aktuellen Blocks", "1")
+        back = wait_marked(1, "Ctrl+Page Up")
+        self.assertEqual(back[1], forward[2], "the mark's colour changed with the block")
+        plain = forward[3]
+
+        # After the reset a new text is not marked.
+        self.desktop.key("alt+w")
+        self.wait_text("Eingabetext", "")
+        self.wait_focus("Eingabetext")
+        self.desktop.type("NEUERTEXTZUMTEST")
+        self.wait_text("Eingabetext", "NEUERTEXTZUMTEST")
+        screen = Screen(self.desktop)
+        memo = self.control("Eingabetext")
+        now = {screen.background(character_box(memo, i)) for i in range(16)}
+        self.assertEqual(now, plain["Eingabetext"], "a new text after the reset is marked")
+
+    def test_the_status_bar_panels_read_over_the_accessibility_bus(self):
+        self.wait_active(self.window)
+        bar = self.control("Statusleiste")
+        self.assertEqual(bar.getRoleName(), "status bar")
+
+        def panels():
+            return [child.name for child in bar]
+
+        def wait_panel(index, expected):
+            try:
+                wait_for(f"panel {index} to read {expected!r}",
+                         lambda: panels()[index] == expected)
+            except AssertionError:
+                self.fail(f"the status bar's panels read {panels()}")
+            self.assertEqual(text_of(bar[index]), expected)
+
+        self.assertEqual(panels(), ["Arbeitsrichtung", "Encryption", "Anzahl Eingabezeichen:",
+                                    "", "Aktuelle 8-Zeichen-Matrix:", "1",
+                                    "56 Bit Key gewählt:", "NEIN", ""])
+        self.wait_focus("Eingabetext")
+        self.desktop.key("alt+u")
+        wait_panel(3, "96")
+        self.desktop.key("alt+w")
+        self.wait_text("Eingabetext", "")
+        self.click_control(self.control("Decrypt"))
+        wait_panel(1, "Decryption")
+
+    def test_f11_centres_the_lesson_on_the_screen(self):
+        self.wait_active(self.window)
+        wait_for("the outer frame where designed",
+                 lambda: self.desktop.outer_geometry(self.window) == DESIGNED_OUTER)
+        width, height = self.screen
+        self.desktop.key("F11")
+        wait_for("the window's frame to be the screen",
+                 lambda: self.desktop.outer_geometry(self.window) == (0, 0, width, height))
+
+        def margins():
+            left = extents(self.control("Eingabeseite"))
+            right = extents(self.control("Ausgabeseite"))
+            return left[0], width - (right[0] + right[2])
+
+        try:
+            wait_for("the lesson zoomed and centred",
+                     lambda: margins()[0] > 100 and abs(margins()[0] - margins()[1]) <= 3)
+        except AssertionError:
+            self.fail(f"after F11 the margins left and right of the lesson are {margins()}")
 
     def test_empty_input_is_refused_with_achtung_box_closed_by_enter(self):
         self.wait_active(self.window)
@@ -713,6 +862,33 @@ class WaylandLesson(DesktopTest):
         self.wait_focus("Eingabetext")
         self.desktop.key("alt+c")
         self.expect_exit_zero("Alt+C")
+
+    def test_achtung_box_takes_the_keyboard_in_presentation_mode(self):
+        # A Wayland client cannot give itself the focus; a box opened over the full-screen
+        # lesson must still be the window that the keys reach.
+        self.wait_active(self.window)
+        self.wait_focus("Eingabetext")
+        self.desktop.key("F11")
+        wait_for("the lesson full screen",
+                 lambda: self.desktop.view(self.window).get("fullscreen_mode") == 1)
+        self.replace_memo_text([])
+        self.desktop.key("alt+u")
+        box = self.program.window_titled("Achtung")
+        try:
+            self.wait_active(box)
+        except AssertionError:
+            mode = self.desktop.view(self.window).get("fullscreen_mode")
+            self.fail(f"sway focuses {self.desktop.active_window()}, not the box {box}; the "
+                      f"lesson's fullscreen_mode is {mode}")
+        self.desktop.key("Return")
+        wait_for("the box to close", lambda: box not in self.desktop.windows_of(self.program.pid))
+        self.wait_active(self.window)
+        self.assertEqual(text_of(self.control("Eingabetext")), "",
+                         "the refused input changed the memo")
+        wait_for("the lesson full screen again",
+                 lambda: self.desktop.view(self.window).get("fullscreen_mode") == 1)
+        self.desktop.key("alt+c")
+        self.expect_exit_zero("Alt+C after the box")
 
     layout = "virtual"
     zoom_steps = Keys.zoom_steps

@@ -571,6 +571,34 @@ TEST_F(LessonZoomTest, F11ShowsTheLessonFullScreenAndF11AgainGivesBackTheWindow)
     EXPECT_EQ(after.Focus, before.Focus);
 }
 
+// The screen of the tests is 1920 x 1200, of other proportions than the lesson's 1321 x 825.
+TEST_F(ZoomTest, PresentationModeCentresTheLessonOnTheScreenAndF11AgainPutsItBackInTheCorner) {
+    auto* area = Form->findChild<QWidget*>("ClientArea");
+    ASSERT_NE(area, nullptr);
+    Key(Qt::Key_F11, Qt::NoModifier);
+    const QRect screen = Form->screen()->geometry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form->geometry() == screen; }, 2000));
+    QApplication::processEvents();
+    const QRect lesson(area->mapTo(Form.get(), QPoint(0, 0)), area->size());
+    ASSERT_LT(lesson.height(), screen.height() - 2);
+    const int left = lesson.left();
+    const int right = screen.width() - 1 - lesson.right();
+    const int top = lesson.top();
+    const int bottom = screen.height() - 1 - lesson.bottom();
+    EXPECT_LE(std::abs(left - right), 1) << left << " left, " << right << " right";
+    EXPECT_LE(std::abs(top - bottom), 1) << top << " above, " << bottom << " below";
+
+    // Zoomed beyond the screen, the lesson scrolls from its corner as in the window.
+    Key(Qt::Key_Plus);
+    QApplication::processEvents();
+    EXPECT_EQ(area->mapTo(Form.get(), QPoint(0, 0)), QPoint(0, 0));
+
+    Key(Qt::Key_F11, Qt::NoModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Form->isFullScreen(); }, 2000));
+    QApplication::processEvents();
+    EXPECT_EQ(area->mapTo(Form.get(), QPoint(0, 0)), QPoint(0, 0));
+}
+
 TEST_F(ZoomTest, EscKeepsItsMeaningAndCtrlMinusStepsDownInPresentationMode) {
     Key(Qt::Key_F11, Qt::NoModifier);
     ASSERT_TRUE(Form->isFullScreen());

@@ -10,6 +10,7 @@
 
 // Bar of text panels. Panel i ends at the sum of the widths of panels 0 to i; the last panel
 // reaches the right end of the bar whatever its width. Texts are left-aligned in lowered frames.
+// To assistive technology it is a status bar whose panels are static texts.
 class TStatusBar : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QStringList panelTexts READ PanelTexts WRITE SetPanelTexts)
@@ -34,6 +35,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void TellPanelText(int index, const QString& old);
+
     std::vector<int> Widths;
     QStringList Texts;
     int FrameLineWidth = 1;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/status_bar.h"
 
+#include <QAccessible>
+
 #include <array>
 #include <gtest/gtest.h>
 
@@ -78,6 +80,35 @@ TEST_F(StatusBarTest, TextIsDrawnLeftAlignedInsideItsPanel) {
     EXPECT_GE(left, panel.left() + 1);
     EXPECT_LE(left, panel.left() + 6);
     EXPECT_LT(right, panel.left() + panel.width());
+}
+
+// A screen reader finds a status bar whose panels are static texts, named by their texts, with
+// the same text as accessible text, which changes with the panel.
+TEST_F(StatusBarTest, AssistiveTechnologyReadsEachPanelAsItStands) {
+    Bar.show();
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(&Bar);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+    ASSERT_EQ(bar->childCount(), 9);
+    for (int i = 0; i < 9; ++i) {
+        QAccessibleInterface* panel = bar->child(i);
+        ASSERT_NE(panel, nullptr) << i;
+        EXPECT_EQ(panel->role(), QAccessible::StaticText) << i;
+        EXPECT_EQ(panel->text(QAccessible::Name), Bar.PanelText(i)) << i;
+        ASSERT_NE(panel->textInterface(), nullptr) << i;
+        EXPECT_EQ(panel->textInterface()->text(0, panel->textInterface()->characterCount()),
+                  Bar.PanelText(i));
+        EXPECT_EQ(panel->parent(), bar);
+        EXPECT_EQ(bar->indexOfChild(panel), i);
+        EXPECT_EQ(panel->rect(),
+                  QRect(Bar.mapToGlobal(Bar.PanelRect(i).topLeft()), Bar.PanelRect(i).size()));
+        EXPECT_EQ(bar->childAt(panel->rect().center().x(), panel->rect().center().y()), panel);
+    }
+
+    Bar.SetPanelText(1, "Decryption");
+    EXPECT_EQ(bar->child(1)->text(QAccessible::Name), "Decryption");
+    EXPECT_EQ(bar->child(1)->textInterface()->text(0, 10), "Decryption");
+    EXPECT_EQ(bar->child(1)->textInterface()->characterCount(), 10);
 }
 
 } // namespace
