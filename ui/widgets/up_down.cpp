@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QShortcut>
 #include <QToolButton>
 
 #include <algorithm>
@@ -141,19 +140,6 @@ void TUpDown::PressArrow(TUDBtnType button) {
 void TUpDown::SetArrowKeys(const QKeySequence& next, const QKeySequence& previous) {
     NextKey = next;
     PreviousKey = previous;
-}
-
-void TUpDown::AddArrowKeys(QWidget* window, const QKeySequence& next,
-                           const QKeySequence& previous) {
-    SetArrowKeys(next, previous);
-    for (const auto& [key, button] :
-         {std::pair{next, TUDBtnType::btNext}, std::pair{previous, TUDBtnType::btPrev}}) {
-        auto* shortcut = new QShortcut(key, window);
-        // Held down, the key repeats like a held arrow, a press per repeat.
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, button = button] { PressArrow(button); });
-    }
 }
 
 void TUpDown::Step(TUDBtnType button) {

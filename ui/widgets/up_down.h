@@ -49,10 +49,8 @@ public:
     // What one press on an arrow does, for a key or assistive technology: nothing while the
     // control is disabled.
     void PressArrow(TUDBtnType button);
-    // Keys that press the arrows wherever the focus is in the window.
-    void AddArrowKeys(QWidget* window, const QKeySequence& next, const QKeySequence& previous);
-    // Names the keys that press the arrows, for assistive technology, where the window makes
-    // the keys itself.
+    // Names the keys that press the arrows, for assistive technology; the window makes the
+    // keys themselves.
     void SetArrowKeys(const QKeySequence& next, const QKeySequence& previous);
     QKeySequence ArrowKey(TUDBtnType button) const {
         return button == TUDBtnType::btNext ? NextKey : PreviousKey;

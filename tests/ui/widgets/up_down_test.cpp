@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTest>
 #include <QToolButton>
 
@@ -83,8 +84,16 @@ enum class TWay { Key, Action };
 class UpDownWithoutMouseTest : public UpDownTest {
 protected:
     UpDownWithoutMouseTest() {
-        UpDown->AddArrowKeys(&Window, QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+        // The window's key table binds its block keys to the arrows, and names them, the same way.
+        UpDown->SetArrowKeys(QKeySequence(Qt::CTRL | Qt::Key_PageDown),
                              QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+        for (const auto& [key, button] : {std::pair{Qt::Key_PageDown, TUDBtnType::btNext},
+                                          std::pair{Qt::Key_PageUp, TUDBtnType::btPrev}}) {
+            auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), &Window);
+            shortcut->setContext(Qt::WindowShortcut);
+            QObject::connect(shortcut, &QShortcut::activated, UpDown,
+                             [this, button = button] { UpDown->PressArrow(button); });
+        }
         // Made after the window was shown, it is shown by hand.
         Focus->move(40, 0);
         Focus->show();
