@@ -10,15 +10,6 @@ namespace bitlupe {
 
 using namespace layout;
 
-namespace {
-
-// A point size of the layout at a zoom; fonts are sized, never their pictures scaled.
-qreal ZoomedPoints(int points, int percent) {
-    return points * percent / 100.0;
-}
-
-} // namespace
-
 QColor ColorOf(ColorId id) {
     const QPalette system = QApplication::palette();
     switch (id) {
@@ -63,14 +54,14 @@ QFont MakeWindowFont(int percent) {
     // A metric twin of Arial, drawn 3 % tighter so that the captions laid out
     // for the classic 8 pt bitmap sans keep within their controls.
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(ZoomedPoints(8, percent));
+    font.setPointSizeF(ScaledPoints(8, percent));
     font.setLetterSpacing(QFont::PercentageSpacing, 97);
     return font;
 }
 
 QFont CourierFont(int pointSize, int percent) {
     QFont font(QStringLiteral("Liberation Mono"));
-    font.setPointSizeF(ZoomedPoints(pointSize, percent));
+    font.setPointSizeF(ScaledPoints(pointSize, percent));
     font.setBold(true);
     return font;
 }
@@ -87,7 +78,7 @@ QFont FontOf(FontId id, int percent) {
     case FontId::Serif8Bold:
     case FontId::Serif14Bold: {
         QFont font(QStringLiteral("Liberation Serif"));
-        font.setPointSizeF(ZoomedPoints(id == FontId::Serif8Bold ? 8 : 14, percent));
+        font.setPointSizeF(ScaledPoints(id == FontId::Serif8Bold ? 8 : 14, percent));
         font.setBold(true);
         font.setItalic(true);
         return font;
