@@ -3,12 +3,31 @@
 #include "ui/control_look.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPalette>
 #include <QWidget>
 
 namespace bitlupe {
 
 using namespace layout;
+
+namespace {
+
+// A palette to start from, by its contents, and the colours given to it.
+struct TLook {
+    qint64 Palette = 0;
+    ColorId Text = ColorId::Default;
+    ColorId Background = ColorId::Default;
+
+    bool operator==(const TLook&) const = default;
+};
+
+size_t qHash(const TLook& look, size_t seed = 0) {
+    return qHashMulti(seed, look.Palette, static_cast<int>(look.Text),
+                      static_cast<int>(look.Background));
+}
+
+} // namespace
 
 QColor ColorOf(ColorId id) {
     const QPalette system = QApplication::palette();
@@ -94,17 +113,27 @@ QFont FontOf(FontId id, int percent) {
 void ApplyColors(QWidget* widget, ColorId text, ColorId background) {
     if (text == ColorId::Default && background == ColorId::Default)
         return;
-    QPalette palette = widget->palette();
-    if (text != ColorId::Default)
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            for (auto group : {QPalette::Active, QPalette::Inactive})
-                palette.setColor(group, role, ColorOf(text));
-    if (background != ColorId::Default) {
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(role, ColorOf(background));
-        widget->setAutoFillBackground(true);
+    // The cells of a grid start from the same palette and get the same colours: the coloured
+    // palette is made once and shared by all of them.
+    static QHash<TLook, QPalette> coloured;
+    const TLook look{widget->palette().cacheKey(), text, background};
+    auto palette = coloured.constFind(look);
+    if (palette == coloured.cend()) {
+        QPalette made = widget->palette();
+        if (text != ColorId::Default)
+            for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                for (auto group : {QPalette::Active, QPalette::Inactive})
+                    made.setColor(group, role, ColorOf(text));
+        if (background != ColorId::Default)
+            for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+                made.setColor(role, ColorOf(background));
+        if (coloured.size() > 256)
+            coloured.clear();
+        palette = coloured.insert(look, made);
     }
-    widget->setPalette(palette);
+    if (background != ColorId::Default)
+        widget->setAutoFillBackground(true);
+    widget->setPalette(*palette);
 }
 
 } // namespace bitlupe
