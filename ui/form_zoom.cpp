@@ -43,14 +43,29 @@ int TopCharacter(const TMemo* memo) {
     return block.position() + lines->lineAt(lineInBlock).textStart();
 }
 
+// The line of a laid-out paragraph that holds the character: the last that starts at or before
+// it. Searched among the lines' starts, which asking the layout would precede by analysing the
+// whole paragraph's characters again, a long paragraph's most of a zoom step.
+int LineHolding(const QTextLayout& lines, int character) {
+    int first = 0;
+    int last = lines.lineCount() - 1;
+    while (first < last) {
+        const int middle = (first + last + 1) / 2;
+        if (lines.lineAt(middle).textStart() <= character)
+            first = middle;
+        else
+            last = middle - 1;
+    }
+    return std::max(first, 0);
+}
+
 // Scrolls a memo so that its top line is the one that holds the character.
 void ShowAtTop(TMemo* memo, int character) {
     const QTextBlock block = memo->document()->findBlock(character);
     if (!block.isValid() || block.layout() == nullptr)
         return;
-    const QTextLine line = block.layout()->lineForTextPosition(character - block.position());
     memo->verticalScrollBar()->setValue(block.firstLineNumber() +
-                                        (line.isValid() ? line.lineNumber() : 0));
+                                        LineHolding(*block.layout(), character - block.position()));
 }
 
 } // namespace
