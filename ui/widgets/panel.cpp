@@ -3,13 +3,16 @@
 #include "ui/widgets/panel.h"
 
 #include <QHash>
+#include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <qdrawutil.h>
 
 #include <cmath>
 
 namespace {
+
+// The largest panel that is drawn from a picture, in pixels at 100 %: a cell at 300 % and more.
+constexpr int MaxPictureArea = 64 * 64;
 
 // Everything a panel's picture depends on.
 struct TPanelFace {
@@ -79,32 +82,34 @@ void TPanel::paintEvent(QPaintEvent*) {
     const bool solid = pal.brush(backgroundRole()).style() == Qt::SolidPattern &&
                        pal.light().style() == Qt::SolidPattern &&
                        pal.dark().style() == Qt::SolidPattern;
-    if (!solid || qAlpha(face.Background) != 255 || face.Ratio != std::floor(face.Ratio)) {
+    // Only cells are worth a picture; a panel as large as the window is drawn once anyway.
+    const bool cell = face.Size.width() * face.Size.height() <= MaxPictureArea;
+    if (!cell || !solid || qAlpha(face.Background) != 255 || face.Ratio != std::floor(face.Ratio)) {
         DrawFace(painter, face, pal);
         return;
     }
-    static QHash<TPanelFace, QPixmap> drawn;
-    auto picture = drawn.constFind(face);
-    if (picture == drawn.cend()) {
+    static QHash<TPanelFace, QImage> drawn;
+    auto found = drawn.constFind(face);
+    if (found == drawn.cend()) {
         if (drawn.size() > 256)
             drawn.clear();
-        QPixmap pixmap(face.Size * face.Ratio);
-        pixmap.setDevicePixelRatio(face.Ratio);
+        QImage picture(face.Size * face.Ratio, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(face.Ratio);
         // A font is sized for the resolution of what it is drawn on: a screen of another than
         // the pictures' resolution gets its cells drawn.
-        if (pixmap.logicalDpiY() == face.Dpi) {
-            QPainter onPicture(&pixmap);
+        if (picture.logicalDpiY() == face.Dpi) {
+            QPainter onPicture(&picture);
             onPicture.setFont(face.Font);
             DrawFace(onPicture, face, pal);
         } else {
-            pixmap = QPixmap();
+            picture = QImage();
         }
-        picture = drawn.insert(face, pixmap);
+        found = drawn.insert(face, picture);
     }
-    if (picture->isNull())
+    if (found->isNull())
         DrawFace(painter, face, pal);
     else
-        painter.drawPixmap(0, 0, *picture);
+        painter.drawImage(0, 0, *found);
 }
 
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {}
