@@ -55,7 +55,6 @@ TConversionResult ConvertInput(TDesState& state, std::string_view text, RandomGe
         return result;
     }
 
-    state.BitString.clear();
     std::size_t n = text.size();
     while (n % BlockSize != 0) {
         const int r = random.Next(PaddingCodeCount);
@@ -74,6 +73,8 @@ TConversionResult ConvertInput(TDesState& state, std::string_view text, RandomGe
 
     result.CodeLine.resize(4 * n);
     result.BitPatternLine.resize(9 * n);
+    // Every byte is overwritten below: a bit string left by an earlier conversion is not
+    // filled with zeros first.
     state.BitString.resize(8 * n);
     char* code = result.CodeLine.data();
     char* pattern = result.BitPatternLine.data();

@@ -3,6 +3,7 @@
 #include "ui/control_look.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPalette>
 #include <QWidget>
 
@@ -12,9 +13,18 @@ using namespace layout;
 
 namespace {
 
-// A point size of the layout at a zoom; fonts are sized, never their pictures scaled.
-qreal ZoomedPoints(int points, int percent) {
-    return points * percent / 100.0;
+// A palette to start from, by its contents, and the colours given to it.
+struct TLook {
+    qint64 Palette = 0;
+    ColorId Text = ColorId::Default;
+    ColorId Background = ColorId::Default;
+
+    bool operator==(const TLook&) const = default;
+};
+
+size_t qHash(const TLook& look, size_t seed = 0) {
+    return qHashMulti(seed, look.Palette, static_cast<int>(look.Text),
+                      static_cast<int>(look.Background));
 }
 
 } // namespace
@@ -63,14 +73,14 @@ QFont MakeWindowFont(int percent) {
     // A metric twin of Arial, drawn 3 % tighter so that the captions laid out
     // for the classic 8 pt bitmap sans keep within their controls.
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(ZoomedPoints(8, percent));
+    font.setPointSizeF(ScaledPoints(8, percent));
     font.setLetterSpacing(QFont::PercentageSpacing, 97);
     return font;
 }
 
 QFont CourierFont(int pointSize, int percent) {
     QFont font(QStringLiteral("Liberation Mono"));
-    font.setPointSizeF(ZoomedPoints(pointSize, percent));
+    font.setPointSizeF(ScaledPoints(pointSize, percent));
     font.setBold(true);
     return font;
 }
@@ -87,7 +97,7 @@ QFont FontOf(FontId id, int percent) {
     case FontId::Serif8Bold:
     case FontId::Serif14Bold: {
         QFont font(QStringLiteral("Liberation Serif"));
-        font.setPointSizeF(ZoomedPoints(id == FontId::Serif8Bold ? 8 : 14, percent));
+        font.setPointSizeF(ScaledPoints(id == FontId::Serif8Bold ? 8 : 14, percent));
         font.setBold(true);
         font.setItalic(true);
         return font;
@@ -103,17 +113,27 @@ QFont FontOf(FontId id, int percent) {
 void ApplyColors(QWidget* widget, ColorId text, ColorId background) {
     if (text == ColorId::Default && background == ColorId::Default)
         return;
-    QPalette palette = widget->palette();
-    if (text != ColorId::Default)
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            for (auto group : {QPalette::Active, QPalette::Inactive})
-                palette.setColor(group, role, ColorOf(text));
-    if (background != ColorId::Default) {
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(role, ColorOf(background));
-        widget->setAutoFillBackground(true);
+    // The cells of a grid start from the same palette and get the same colours: the coloured
+    // palette is made once and shared by all of them.
+    static QHash<TLook, QPalette> coloured;
+    const TLook look{widget->palette().cacheKey(), text, background};
+    auto palette = coloured.constFind(look);
+    if (palette == coloured.cend()) {
+        QPalette made = widget->palette();
+        if (text != ColorId::Default)
+            for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                for (auto group : {QPalette::Active, QPalette::Inactive})
+                    made.setColor(group, role, ColorOf(text));
+        if (background != ColorId::Default)
+            for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+                made.setColor(role, ColorOf(background));
+        if (coloured.size() > 256)
+            coloured.clear();
+        palette = coloured.insert(look, made);
     }
-    widget->setPalette(palette);
+    if (background != ColorId::Default)
+        widget->setAutoFillBackground(true);
+    widget->setPalette(*palette);
 }
 
 } // namespace bitlupe

@@ -4,6 +4,7 @@
 
 #include "core/cell_grids.h"
 #include "ui/form_controls.h"
+#include "ui/zoom_rules.h"
 
 #include <QPoint>
 
@@ -75,19 +76,6 @@ using enum TBitBtnKind;
 
 // Left edge to left edge of neighbouring cells in a row.
 constexpr int CellPitch = 25;
-
-// The steps of the view's zoom, in percent.
-inline constexpr std::array ZoomSteps{75, 100, 125, 150, 175, 200, 250, 300};
-
-// A place, size or width of the layout at a zoom: the one rounding rule, half up.
-constexpr int Scaled(int value, int percent) {
-    return (value * percent + 50) / 100;
-}
-
-// Bevels and frames stay 1 pixel up to 150 % and grow with the zoom above.
-constexpr int FrameWidth(int percent) {
-    return percent <= 150 ? 1 : Scaled(1, percent);
-}
 
 constexpr std::string_view InputMemoText = "Verschiebe niemals auf morgen, was sich \r\n"
                                            "auch mühelos auf übermorgen verschieben \r\n"

@@ -23,6 +23,30 @@ QString GridCellName(std::string_view grid, int cell) {
     return Text(grid) + QString::number(cell);
 }
 
+// Gives a fixed control its font, place and whatever else of its kind follows the zoom: the one
+// placing of building and of every zoom step.
+template <typename Control>
+void PlaceAtZoom(Control* control, const ControlSpec& spec, int percent) {
+    // The font first: an edit takes its height from it, and a static text sizes itself to it
+    // and only keeps its corner.
+    control->setFont(FontOf(spec.Font, percent));
+    if constexpr (std::is_same_v<Control, TStaticText>)
+        control->move(Scaled(spec.Left, percent), Scaled(spec.Top, percent));
+    else
+        control->setGeometry(Scaled(spec.Left, percent), Scaled(spec.Top, percent),
+                             Scaled(spec.Width, percent), Scaled(spec.Height, percent));
+    if constexpr (std::is_same_v<Control, TBitBtn>) {
+        control->SetPictureScale(percent / 100.0);
+    } else if constexpr (std::is_same_v<Control, TStatusBar>) {
+        control->SetPanelWidths(StatusPanelWidths(percent));
+        control->SetLineWidth(FrameWidth(percent));
+    } else if constexpr (std::is_base_of_v<TGroupBox, Control>) {
+        control->SetLineWidth(FrameWidth(percent));
+    } else if constexpr (std::is_same_v<Control, TPanel>) {
+        control->setLineWidth(FrameWidth(percent));
+    }
+}
+
 template <typename Control> Control* CreateControl(const ControlSpec& spec, QWidget* parent) {
     Control* control = nullptr;
     if constexpr (std::is_same_v<Control, TBitBtn>)
@@ -30,8 +54,8 @@ template <typename Control> Control* CreateControl(const ControlSpec& spec, QWid
     else
         control = new Control(parent);
     control->setObjectName(Text(spec.Name));
-    control->setFont(FontOf(spec.Font));
     ApplyColors(control, spec.TextColor, spec.Background);
+    PlaceAtZoom(control, spec, 100);
 
     const QString caption = Text(spec.Caption);
     if constexpr (std::is_same_v<Control, TRadioGroup>) {
@@ -51,7 +75,6 @@ template <typename Control> Control* CreateControl(const ControlSpec& spec, QWid
     } else {
         control->SetText(caption);
     }
-    PlaceFixed(control, spec, 100);
     control->setEnabled(spec.Enabled);
     if (!spec.AccessibleName.empty())
         control->setAccessibleName(Text(spec.AccessibleName));
@@ -62,21 +85,27 @@ template <typename Control> Control* CreateControl(const ControlSpec& spec, QWid
 
 } // namespace
 
-void PlaceFixed(QWidget* control, const ControlSpec& spec, int percent) {
-    if (qobject_cast<TStaticText*>(control) != nullptr)
-        control->move(Scaled(spec.Left, percent), Scaled(spec.Top, percent));
-    else
-        control->setGeometry(Scaled(spec.Left, percent), Scaled(spec.Top, percent),
-                             Scaled(spec.Width, percent), Scaled(spec.Height, percent));
+void PlaceFixed(const TFormControls& controls, const ControlSpec& spec, int percent) {
+    std::visit([&](auto member) { PlaceAtZoom(controls.*member, spec, percent); }, spec.Member);
 }
 
-void PlaceGridControl(QWidget* control, const WindowGrid& grid, bool label, int cell, int percent) {
+void PlaceGridControl(QWidget* control, const WindowGrid& grid, bool label, int cell, int percent,
+                      const QFont& font) {
+    // Placed before the font is set: a label then sizes itself to its number once, and a key
+    // bit cell takes its height from its font.
     const QPoint place = DesignedCellPlace(grid, label, cell);
     const int width = label ? grid.Labels.Width : grid.Cells.Width;
     const int height = label ? grid.Labels.Height : grid.Cells.Height;
     control->setGeometry(Scaled(place.x(), percent), Scaled(place.y(), percent),
                          Scaled(width, percent),
                          height > 0 ? Scaled(height, percent) : control->height());
+    control->setFont(font);
+    if (auto* panel = qobject_cast<TPanel*>(control))
+        panel->setLineWidth(FrameWidth(percent));
+}
+
+QFont GridFont(const WindowGrid& grid, bool label, int percent) {
+    return CourierFont(label ? grid.Labels.PointSize : grid.Cells.PointSize, percent);
 }
 
 std::vector<int> StatusPanelWidths(int percent) {
@@ -111,6 +140,8 @@ void BuildGrids(TFormControls& controls, TCellGrids& cells) {
     for (const WindowGrid& grid : WindowGrids) {
         const CellGridDescription& description = Describe(grid.Grid);
         TGroupBox* parent = controls.*grid.Parent;
+        const QFont cellFont = GridFont(grid, false, 100);
+        const QFont labelFont = GridFont(grid, true, 100);
         // Builds one control of the cells or the labels and gives it its place, look and text.
         const auto build = [&](const auto& look, auto member, int n, const QString& text) {
             auto& gridControls = controls.*member;
@@ -119,7 +150,7 @@ void BuildGrids(TFormControls& controls, TCellGrids& cells) {
             auto* control = new Control(parent);
             gridControls[n] = control;
             control->setObjectName(GridCellName(look.Name, n));
-            PlaceGridControl(control, grid, std::is_same_v<Control, TLabel>, n, 100);
+            const bool label = std::is_same_v<Control, TLabel>;
             const bool parityCell = IsParityCell(grid.Grid, n);
             const ColorId background = parityCell ? look.ParityBackground : look.Background;
             const ColorId textColor = parityCell ? look.ParityTextColor : look.TextColor;
@@ -127,7 +158,7 @@ void BuildGrids(TFormControls& controls, TCellGrids& cells) {
                 control->SetKeepColoursWhenDisabled(true);
             ApplyColors(control, textColor, background);
             control->setEnabled(look.Enabled);
-            control->setFont(CourierFont(look.PointSize));
+            PlaceGridControl(control, grid, label, n, 100, label ? labelFont : cellFont);
             if constexpr (std::is_same_v<Control, TEdit>)
                 control->AdjustHeightToFont();
             control->SetText(text);

@@ -6,6 +6,8 @@
 #include "ui/des_layout.h"
 #include "ui/form_controls.h"
 
+#include <QFont>
+
 #include <vector>
 
 class QWidget;
@@ -24,14 +26,19 @@ void BuildGrids(TFormControls& controls, TCellGrids& cells);
 // order runs; returns the buttons in that order, which is the order the keys search them in.
 std::vector<TBitBtn*> BuildTabOrder(QWidget* panel);
 
-// Places a fixed control at a zoom; static texts size themselves to their captions, so only
-// their corner is fixed.
-void PlaceFixed(QWidget* control, const layout::ControlSpec& spec, int percent);
+// Gives a fixed control of the table its font, place and the parts of its kind that follow the
+// zoom (pictures, panel widths, frame lines), as at building; static texts size themselves to
+// their captions, so only their corner is fixed.
+void PlaceFixed(const TFormControls& controls, const layout::ControlSpec& spec, int percent);
 
-// Places a cell, or the label above it, at a zoom; a label sizes itself to its number and a
-// key bit cell takes its height from its font.
+// The font of a grid's cells or of its labels at a zoom.
+QFont GridFont(const layout::WindowGrid& grid, bool label, int percent);
+
+// Places a cell, or the label above it, at a zoom and gives it the grid's font at that zoom
+// and its frame; a label sizes itself to its number and a key bit cell takes its height from
+// its font.
 void PlaceGridControl(QWidget* control, const layout::WindowGrid& grid, bool label, int cell,
-                      int percent);
+                      int percent, const QFont& font);
 
 std::vector<int> StatusPanelWidths(int percent);
 

@@ -42,14 +42,29 @@ int TopCharacter(const TMemo* memo) {
     return block.position() + lines->lineAt(lineInBlock).textStart();
 }
 
+// The line of a laid-out paragraph that holds the character: the last that starts at or before
+// it. Searched among the lines' starts, which asking the layout would precede by analysing the
+// whole paragraph's characters again, a long paragraph's most of a zoom step.
+int LineHolding(const QTextLayout& lines, int character) {
+    int first = 0;
+    int last = lines.lineCount() - 1;
+    while (first < last) {
+        const int middle = (first + last + 1) / 2;
+        if (lines.lineAt(middle).textStart() <= character)
+            first = middle;
+        else
+            last = middle - 1;
+    }
+    return std::max(first, 0);
+}
+
 // Scrolls a memo so that its top line is the one that holds the character.
 void ShowAtTop(TMemo* memo, int character) {
     const QTextBlock block = memo->document()->findBlock(character);
     if (!block.isValid() || block.layout() == nullptr)
         return;
-    const QTextLine line = block.layout()->lineForTextPosition(character - block.position());
     memo->verticalScrollBar()->setValue(block.firstLineNumber() +
-                                        (line.isValid() ? line.lineNumber() : 0));
+                                        LineHolding(*block.layout(), character - block.position()));
 }
 
 } // namespace
@@ -112,15 +127,7 @@ TZoomStyle* TFormZoom::NewZoomStyle(TZoomStyle::TParts parts) {
 }
 
 void TFormZoom::StepZoom(int direction) {
-    if (direction > 0) {
-        const auto next = std::upper_bound(ZoomSteps.begin(), ZoomSteps.end(), Zoom);
-        if (next != ZoomSteps.end())
-            SetZoom(*next);
-    } else if (direction < 0) {
-        const auto next = std::lower_bound(ZoomSteps.begin(), ZoomSteps.end(), Zoom);
-        if (next != ZoomSteps.begin())
-            SetZoom(*std::prev(next));
-    }
+    SetZoom(NextZoomStep(Zoom, direction));
 }
 
 void TFormZoom::Dress(QWidget* popup) {
@@ -175,39 +182,15 @@ void TFormZoom::SetZoom(int percent) {
 
 void TFormZoom::LayOut(int percent) {
     Window->setFont(MakeWindowFont(percent));
-    for (const ControlSpec& spec : FixedLayout) {
-        std::visit(
-            [&](auto member) {
-                auto* control = Controls.*member;
-                using Control = std::remove_pointer_t<decltype(control)>;
-                // An edit is placed after its font, which sets its height from the font.
-                control->setFont(FontOf(spec.Font, percent));
-                PlaceFixed(control, spec, percent);
-                if constexpr (std::is_same_v<Control, TBitBtn>)
-                    control->SetPictureScale(percent / 100.0);
-                else if constexpr (std::is_same_v<Control, TStatusBar>) {
-                    control->SetPanelWidths(StatusPanelWidths(percent));
-                    control->SetLineWidth(FrameWidth(percent));
-                } else if constexpr (std::is_base_of_v<TGroupBox, Control>)
-                    control->SetLineWidth(FrameWidth(percent));
-                else if constexpr (std::is_same_v<Control, TPanel>)
-                    control->setLineWidth(FrameWidth(percent));
-            },
-            spec.Member);
-    }
+    for (const ControlSpec& spec : FixedLayout)
+        PlaceFixed(Controls, spec, percent);
     for (const WindowGrid& grid : WindowGrids) {
-        const QFont cellFont = CourierFont(grid.Cells.PointSize, percent);
-        const QFont labelFont = CourierFont(grid.Labels.PointSize, percent);
+        const QFont cellFont = GridFont(grid, false, percent);
+        const QFont labelFont = GridFont(grid, true, percent);
         for (int n = 1; n <= Describe(grid.Grid).Count; ++n) {
-            // Placed before the font is set, as when they were built: a label then sizes
-            // itself to its number and a key bit cell takes its height from its font.
             const TBitCell& cell = Cells.Cell(grid.Grid, n);
-            PlaceGridControl(cell.Widget(), grid, false, n, percent);
-            cell.Widget()->setFont(cellFont);
-            if (auto* panel = qobject_cast<TPanel*>(cell.Widget()))
-                panel->setLineWidth(FrameWidth(percent));
-            PlaceGridControl(cell.Label(), grid, true, n, percent);
-            cell.Label()->setFont(labelFont);
+            PlaceGridControl(cell.Widget(), grid, false, n, percent, cellFont);
+            PlaceGridControl(cell.Label(), grid, true, n, percent, labelFont);
         }
     }
 }

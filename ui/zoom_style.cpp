@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/zoom_style.h"
 
-#include "ui/des_layout.h"
+#include "ui/zoom_rules.h"
 
 #include <QImage>
 #include <QPainter>
@@ -97,8 +97,8 @@ int TZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         return layout::Scaled(designed, Zoom);
     case PM_DefaultFrameWidth:
     case PM_ButtonDefaultIndicator:
-        // Bevels and frames stay as they are up to 150 %, as the controls' own frames do.
-        return Zoom <= 150 ? designed : layout::Scaled(designed, Zoom);
+        // Bevels and frames follow the rule of the controls' own frames.
+        return layout::ZoomedFrame(designed, Zoom);
     default:
         break;
     }
@@ -120,7 +120,7 @@ int TZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         return layout::Scaled(designed, Zoom);
     case PM_MenuPanelWidth:
     case PM_ToolTipLabelFrameWidth:
-        return Zoom <= 150 ? designed : layout::Scaled(designed, Zoom);
+        return layout::ZoomedFrame(designed, Zoom);
     default:
         return designed;
     }
@@ -241,7 +241,7 @@ void TZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
 template <typename Option>
 QSize TZoomStyle::ZoomedSize(ContentsType type, const Option& option, const QSize& contents,
                              const QWidget* widget) const {
-    const auto unzoomed = [this](int pixels) { return qRound(pixels * 100.0 / Zoom); };
+    const auto unzoomed = [this](int pixels) { return layout::Unscaled(pixels, Zoom); };
     Option designed(option);
     QFont font = widget != nullptr ? widget->font() : QFont();
     if constexpr (std::is_same_v<Option, QStyleOptionMenuItem>) {
@@ -249,7 +249,7 @@ QSize TZoomStyle::ZoomedSize(ContentsType type, const Option& option, const QSiz
         designed.maxIconWidth = unzoomed(option.maxIconWidth);
         designed.reservedShortcutWidth = unzoomed(option.reservedShortcutWidth);
     }
-    font.setPointSizeF(font.pointSizeF() * 100 / Zoom);
+    font.setPointSizeF(layout::UnscaledPoints(font.pointSizeF(), Zoom));
     designed.fontMetrics = QFontMetrics(font);
     if constexpr (std::is_same_v<Option, QStyleOptionMenuItem>)
         designed.font = font;
@@ -281,7 +281,9 @@ void TZoomStyle::DrawWithZoomedArrows(const QStyleOptionSlider& zoomed, const QF
 }
 
 QSize TZoomStyle::Unzoomed(const QSize& size) const {
-    const auto unzoomed = [this](int pixels) { return std::max(1, qRound(pixels * 100.0 / Zoom)); };
+    const auto unzoomed = [this](int pixels) {
+        return std::max(1, layout::Unscaled(pixels, Zoom));
+    };
     return {unzoomed(size.width()), unzoomed(size.height())};
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/bit_btn.h"
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -159,6 +160,18 @@ QImage GreyForm(const QImage& picture) {
 
 constexpr int CaptionFlags = Qt::TextShowMnemonic | Qt::TextSingleLine;
 
+struct TPictureKey {
+    TBitBtnKind Kind;
+    bool Enabled;
+    qreal Ratio;
+
+    bool operator==(const TPictureKey&) const = default;
+};
+
+size_t qHash(const TPictureKey& key, size_t seed = 0) {
+    return qHashMulti(seed, static_cast<int>(key.Kind), key.Enabled, key.Ratio);
+}
+
 } // namespace
 
 TBitBtn::TBitBtn(TBitBtnKind kind, QWidget* parent) : QPushButton(parent), ButtonKind(kind) {
@@ -238,7 +251,17 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     const int left = contents.x() + (contents.width() - total) / 2;
     const int top = contents.y() + (contents.height() - side) / 2;
     // Drawn at the scaled resolution and shown at its scaled size: the shapes stay sharp.
-    QImage picture = Picture(ButtonKind, isEnabled(), devicePixelRatioF() * Scale);
+    // Drawing a picture from its shapes takes longer than the rest of the button; the window's
+    // buttons show a few kinds, each drawn once per state and resolution.
+    static QHash<TPictureKey, QImage> drawn;
+    const TPictureKey key{ButtonKind, isEnabled(), devicePixelRatioF() * Scale};
+    auto found = drawn.constFind(key);
+    if (found == drawn.cend()) {
+        if (drawn.size() > 128)
+            drawn.clear();
+        found = drawn.insert(key, Picture(key.Kind, key.Enabled, key.Ratio));
+    }
+    QImage picture = *found;
     picture.setDevicePixelRatio(devicePixelRatioF());
     painter.drawImage(QPoint(left, top), picture);
     if (textWidth > 0) {

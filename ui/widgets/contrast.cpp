@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/contrast.h"
 
+#include <QHashFunctions>
+
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -35,6 +38,8 @@ QColor DarkerToContrast(const QColor& colour, const QColor& against, double cont
     return Shade(hsl, lightest);
 }
 
+TColourPair MakeLegible(const TColourPair& pair, double contrast);
+
 } // namespace
 
 double RelativeLuminance(const QColor& colour) {
@@ -49,6 +54,37 @@ double ContrastRatio(const QColor& first, const QColor& second) {
 }
 
 TColourPair LegiblePair(const TColourPair& pair, double contrast) {
+    // Every cell of a grid asks for the same few pairs, and the search takes dozens of powers.
+    struct TAsked {
+        QRgb Text;
+        QRgb Background;
+        double Contrast;
+        bool operator==(const TAsked&) const = default;
+    };
+    struct THash {
+        size_t operator()(const TAsked& asked) const {
+            return qHashMulti(0, asked.Text, asked.Background, asked.Contrast);
+        }
+    };
+    static std::unordered_map<TAsked, TColourPair, THash> answered;
+    const bool plain = pair.Text.spec() == QColor::Rgb && pair.Background.spec() == QColor::Rgb;
+    const TAsked asked{pair.Text.rgba(), pair.Background.rgba(), contrast};
+    if (plain) {
+        if (const auto found = answered.find(asked); found != answered.end())
+            return found->second;
+    }
+    const TColourPair legible = MakeLegible(pair, contrast);
+    if (plain) {
+        if (answered.size() > 256)
+            answered.clear();
+        answered.emplace(asked, legible);
+    }
+    return legible;
+}
+
+namespace {
+
+TColourPair MakeLegible(const TColourPair& pair, double contrast) {
     if (ContrastRatio(pair.Text, pair.Background) >= LegibleContrast)
         return pair;
     contrast = std::max(contrast, LegibleContrast);
@@ -56,3 +92,5 @@ TColourPair LegiblePair(const TColourPair& pair, double contrast) {
         return {DarkerToContrast(pair.Text, pair.Background, contrast), pair.Background};
     return {pair.Text, DarkerToContrast(pair.Background, pair.Text, contrast)};
 }
+
+} // namespace

@@ -2,8 +2,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/panel.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <qdrawutil.h>
+
+#include <cmath>
+
+namespace {
+
+// The largest panel that is drawn from a picture, in pixels at 100 %: a cell at 300 % and more.
+constexpr int MaxPictureArea = 64 * 64;
+
+// Everything a panel's picture depends on.
+struct TPanelFace {
+    QSize Size;
+    qreal Ratio = 1;
+    int Dpi = 0;
+    int LineWidth = 1;
+    QRect Contents;
+    QRgb Background = 0;
+    QRgb Light = 0;
+    QRgb Dark = 0;
+    QRgb Text = 0;
+    QFont Font;
+    QString Caption;
+
+    bool operator==(const TPanelFace&) const = default;
+};
+
+size_t qHash(const TPanelFace& face, size_t seed = 0) {
+    return qHashMulti(seed, face.Size.width(), face.Size.height(), face.LineWidth, face.Background,
+                      face.Text, face.Caption);
+}
+
+// The bevel, the background and the caption, as every cell of the same look shows them.
+void DrawFace(QPainter& painter, const TPanelFace& face, const QPalette& pal) {
+    const QRect whole(QPoint(0, 0), face.Size);
+    painter.fillRect(whole, QColor::fromRgba(face.Background));
+    qDrawShadePanel(&painter, whole, pal, false, face.LineWidth);
+    if (!face.Caption.isEmpty()) {
+        painter.setPen(QColor::fromRgba(face.Text));
+        painter.drawText(face.Contents, Qt::AlignCenter | Qt::TextSingleLine, face.Caption);
+    }
+}
+
+} // namespace
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -17,15 +61,55 @@ void TPanel::SetText(const QString& text) {
     update();
 }
 
+// Hundreds of cells share a few looks, and laying out and drawing a caption takes many times
+// longer than copying a picture of it. So each look is drawn once and copied from then on:
+// pixel for pixel what drawing it would give, where the picture covers the cell (an opaque
+// background, solid colours) and stands on whole device pixels.
 void TPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& pal = palette();
-    painter.fillRect(rect(), pal.color(backgroundRole()));
-    qDrawShadePanel(&painter, rect(), pal, false, lineWidth());
-    if (!Caption.isEmpty()) {
-        painter.setPen(pal.color(foregroundRole()));
-        painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextSingleLine, Caption);
+    const TPanelFace face{size(),
+                          devicePixelRatioF(),
+                          logicalDpiY(),
+                          lineWidth(),
+                          contentsRect(),
+                          pal.color(backgroundRole()).rgba(),
+                          pal.light().color().rgba(),
+                          pal.dark().color().rgba(),
+                          pal.color(foregroundRole()).rgba(),
+                          font(),
+                          Caption};
+    const bool solid = pal.brush(backgroundRole()).style() == Qt::SolidPattern &&
+                       pal.light().style() == Qt::SolidPattern &&
+                       pal.dark().style() == Qt::SolidPattern;
+    // Only cells are worth a picture; a panel as large as the window is drawn once anyway.
+    const bool cell = face.Size.width() * face.Size.height() <= MaxPictureArea;
+    if (!cell || !solid || qAlpha(face.Background) != 255 || face.Ratio != std::floor(face.Ratio)) {
+        DrawFace(painter, face, pal);
+        return;
     }
+    static QHash<TPanelFace, QImage> drawn;
+    auto found = drawn.constFind(face);
+    if (found == drawn.cend()) {
+        if (drawn.size() > 256)
+            drawn.clear();
+        QImage picture(face.Size * face.Ratio, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(face.Ratio);
+        // A font is sized for the resolution of what it is drawn on: a screen of another than
+        // the pictures' resolution gets its cells drawn.
+        if (picture.logicalDpiY() == face.Dpi) {
+            QPainter onPicture(&picture);
+            onPicture.setFont(face.Font);
+            DrawFace(onPicture, face, pal);
+        } else {
+            picture = QImage();
+        }
+        found = drawn.insert(face, picture);
+    }
+    if (found->isNull())
+        DrawFace(painter, face, pal);
+    else
+        painter.drawImage(0, 0, *found);
 }
 
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {}

@@ -20,10 +20,14 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Sizes the label to its text, as adjustSize() does.
     void FitToText();
+    // Whether the label draws its text as QLabel would, from a layout made once per text and
+    // font: a plain, enabled, unframed line in the toolkit's own style.
+    bool DrawsLaidOutText() const;
 };
 
 // One-line caption that never takes the focus.
