@@ -187,10 +187,11 @@ void ConvertLargest(Windows& windows) {
     windows.TimeConversion();
 }
 
-void BM_ArrowAfterLargest(benchmark::State& bench) {
-    Windows& windows = Windows::Get();
-    ConvertLargest(windows);
-    TUpDown* upDown = windows.Form.CharacterBlockUpDown;
+// Presses the block arrows by turns, up and down, each press timed against the floor that
+// timeFloor(block, round) measures for it. checkPress may stop the run with an error.
+template <typename TimeFloor, typename CheckPress>
+void TimeArrowPresses(benchmark::State& bench, TUpDown* upDown, TimeFloor timeFloor,
+                      CheckPress checkPress) {
     double windowSeconds = 0;
     double floorSeconds = 0;
     int round = 0;
@@ -201,11 +202,21 @@ void BM_ArrowAfterLargest(benchmark::State& bench) {
         QTest::mouseClick(arrow, Qt::LeftButton);
         Settle();
         const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
-        floorSeconds += windows.TimeFloorCells(round++);
+        if (!checkPress())
+            return;
+        floorSeconds += timeFloor(upDown->Position(), round++);
         windowSeconds += seconds;
         bench.SetIterationTime(seconds);
     }
     Report(bench, windowSeconds, floorSeconds);
+}
+
+void BM_ArrowAfterLargest(benchmark::State& bench) {
+    Windows& windows = Windows::Get();
+    ConvertLargest(windows);
+    TimeArrowPresses(
+        bench, windows.Form.CharacterBlockUpDown,
+        [&windows](int, int round) { return windows.TimeFloorCells(round); }, [] { return true; });
 }
 
 // The floor of a block change with its mark: the cells, and a mark of the same length set
@@ -239,28 +250,18 @@ void BM_ArrowWithMark(benchmark::State& bench) {
     windows.TimeConversion();
     windows.Floor.ShowConversion(ConvertedTexts(input), QStringLiteral("8192"));
     TUpDown* upDown = windows.Form.CharacterBlockUpDown;
-    double windowSeconds = 0;
-    double floorSeconds = 0;
-    int round = 0;
-    for (auto _ : bench) {
-        QToolButton* arrow = round % 2 == 0 ? upDown->UpButton() : upDown->DownButton();
-        QElapsedTimer timer;
-        timer.start();
-        QTest::mouseClick(arrow, Qt::LeftButton);
-        Settle();
-        const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
-        const QList<QTextEdit::ExtraSelection> marks =
-            windows.Form.BinaryInputMemo->extraSelections();
-        if (marks.size() != 1 ||
-            marks.front().cursor.selectionStart() != 72 * (upDown->Position() - 1)) {
+    TimeArrowPresses(
+        bench, upDown,
+        [&windows](int block, int round) { return TimeFloorMarks(windows, block, round); },
+        [&] {
+            const QList<QTextEdit::ExtraSelection> marks =
+                windows.Form.BinaryInputMemo->extraSelections();
+            if (marks.size() == 1 &&
+                marks.front().cursor.selectionStart() == 72 * (upDown->Position() - 1))
+                return true;
             bench.SkipWithError("the mark did not follow the block");
-            return;
-        }
-        floorSeconds += TimeFloorMarks(windows, upDown->Position(), round++);
-        windowSeconds += seconds;
-        bench.SetIterationTime(seconds);
-    }
-    Report(bench, windowSeconds, floorSeconds);
+            return false;
+        });
 }
 
 void BM_ResetAfterLargest(benchmark::State& bench) {
