@@ -914,17 +914,31 @@ def screen_fit_case(size, scale):
 
 
 def run_unprivileged(argv):
-    """Runs this script with argv again as user nobody, on a copy of the
-    program that nobody may read: sway refuses to run as root, and the build
-    tree may be closed to other users. Returns the exit code."""
-    program, *rest = argv
+    """Runs this script with argv again as user nobody, on copies of the
+    program, the test scripts, the key table and the desktop entry that nobody
+    may read: sway refuses to run as root, and the build and source trees may
+    be closed to other users. Returns the exit code."""
+    program, suite, entry, *rest = argv
+    here = os.path.dirname(os.path.abspath(__file__))
     with tempfile.TemporaryDirectory(prefix="bitlupe-e2e-") as folder:
-        os.chmod(folder, 0o755)
-        copy = shutil.copy(program, folder)
-        os.chmod(copy, 0o755)
+        # The scripts keep their place beside the key table, as in the source tree.
+        scripts = os.path.join(folder, "tests", "e2e")
+        os.makedirs(scripts)
+        os.makedirs(os.path.join(folder, "ui"))
+        for name in os.listdir(here):
+            if name.endswith(".py"):
+                shutil.copy(os.path.join(here, name), scripts)
+        shutil.copy(KEY_TABLE, os.path.join(folder, "ui"))
+        entry = shutil.copy(entry, folder)
+        program = shutil.copy(program, folder)
+        for path, _, files in os.walk(folder):
+            os.chmod(path, 0o755)
+            for name in files:
+                os.chmod(os.path.join(path, name), 0o755)
         return subprocess.run(["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}",
                                "--clear-groups", "--pdeathsig=TERM", sys.executable,
-                               os.path.abspath(__file__), copy, *rest],
+                               os.path.join(scripts, os.path.basename(__file__)), program,
+                               suite, entry, *rest],
                               env=dict(os.environ, HOME=folder), cwd=folder).returncode
 
 
