@@ -186,6 +186,8 @@ bool TBitBtn::IsDefaultKind() const {
 
 void TBitBtn::SetText(const QString& text) {
     QPushButton::setText(text.isEmpty() ? StockCaption(ButtonKind) : text);
+    // Qt makes a shortcut of the "&" letter; the window's keyboard handles the accelerators
+    // itself, in its own rules, so the button adds no key of its own.
     setShortcut(QKeySequence());
 }
 
