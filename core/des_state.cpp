@@ -79,22 +79,16 @@ TConversionResult ConvertInput(TDesState& state, std::string_view text, RandomGe
     char* code = result.CodeLine.data();
     char* pattern = result.BitPatternLine.data();
     char* bits = state.BitString.data();
+    TBitText* bitTexts = &state.CharBits[1];
+    // One pass writes all four outputs of a character while its table rows are at hand.
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint8_t value = input[i];
+        const char* binary = Digits.Binary[value].data();
         std::memcpy(code + 4 * i, Digits.Decimal[value].data(), 4);
-        std::memcpy(pattern + 9 * i, Digits.Binary[value].data(), 8);
+        std::memcpy(pattern + 9 * i, binary, 8);
         pattern[9 * i + 8] = ' ';
-        std::memcpy(bits + 8 * i, Digits.Binary[value].data(), 8);
-    }
-
-    // A bit text left by an earlier conversion is overwritten in place; assign() is an
-    // out-of-line call and would cost more than all the lines together.
-    for (std::size_t i = 1; i <= n; ++i) {
-        std::string& bitText = state.CharBits[i];
-        if (bitText.size() == 8)
-            std::memcpy(bitText.data(), bits + 8 * (i - 1), 8);
-        else
-            bitText.assign(bits + 8 * (i - 1), 8);
+        std::memcpy(bits + 8 * i, binary, 8);
+        std::memcpy(bitTexts[i].Digits.data(), binary, 8);
     }
 
     result.BitCount = static_cast<int>(8 * n);

@@ -5,6 +5,7 @@
 #include "core/one_based_array.h"
 #include "core/random_generator.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,12 +22,28 @@ constexpr bool FitsInState(std::size_t length) {
     return length <= MaxCharCount;
 }
 
+// The bit text of one character: its 8 digits, most significant first, or empty until a
+// conversion writes it. Fixed in size, so that 65536 of them are one block of bytes.
+struct TBitText {
+    std::array<char, 8> Digits;
+
+    bool empty() const { return Digits[0] == '\0'; }
+    std::size_t size() const { return empty() ? 0 : Digits.size(); }
+    std::string_view View() const { return {Digits.data(), size()}; }
+    operator std::string_view() const { return View(); }
+    std::string String() const { return std::string(View()); }
+
+    friend bool operator==(const TBitText& text, std::string_view other) {
+        return text.View() == other;
+    }
+};
+
 // Texts hold Windows-1252 bytes; a line break is the pair CR LF.
 struct TDesState {
     std::string InputText;
     std::uint16_t CharCount = 0;
-    OneBasedArray<std::uint8_t, CharArraySize> CharCodes;
-    OneBasedArray<std::string, CharArraySize> CharBits;
+    OneBasedZeroedArray<std::uint8_t, CharArraySize> CharCodes;
+    OneBasedZeroedArray<TBitText, CharArraySize> CharBits;
     std::string BitString;
     std::int32_t CurrentBlock = 0;
     std::string Key56;

@@ -4,6 +4,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <type_traits>
 
 namespace bitlupe {
 
@@ -14,6 +19,50 @@ template <typename T, std::size_t N> struct OneBasedArray {
 
     T& operator[](std::size_t i) { return Items[i - 1]; }
     const T& operator[](std::size_t i) const { return Items[i - 1]; }
+};
+
+// The same for the state's arrays of 65536 entries, whose entries start as zero bytes. They
+// come from calloc: the system hands out their pages only when a conversion first writes
+// them, so the arrays cost nothing while the window starts, and a short text touches few.
+template <typename T, std::size_t N> class OneBasedZeroedArray {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                  "entries are copied as bytes and start as zero bytes");
+
+public:
+    OneBasedZeroedArray() : Items(Allocate()) {}
+    OneBasedZeroedArray(const OneBasedZeroedArray& other) : Items(Allocate()) {
+        std::memcpy(Items.get(), other.Items.get(), N * sizeof(T));
+    }
+    OneBasedZeroedArray& operator=(const OneBasedZeroedArray& other) {
+        if (this != &other)
+            std::memcpy(Items.get(), other.Items.get(), N * sizeof(T));
+        return *this;
+    }
+
+    T& operator[](std::size_t i) { return Items[i - 1]; }
+    const T& operator[](std::size_t i) const { return Items[i - 1]; }
+    // Entry 1 and the N - 1 after it, in order.
+    T* data() { return Items.get(); }
+    const T* data() const { return Items.get(); }
+    static constexpr std::size_t size() { return N; }
+
+    friend bool operator==(const OneBasedZeroedArray& a, const OneBasedZeroedArray& b) {
+        return std::memcmp(a.Items.get(), b.Items.get(), N * sizeof(T)) == 0;
+    }
+
+private:
+    struct Free {
+        void operator()(T* items) const { std::free(items); }
+    };
+
+    static T* Allocate() {
+        void* bytes = std::calloc(N, sizeof(T));
+        if (bytes == nullptr)
+            throw std::bad_alloc();
+        return static_cast<T*>(bytes);
+    }
+
+    std::unique_ptr<T[], Free> Items;
 };
 
 } // namespace bitlupe

@@ -60,7 +60,7 @@ QString BlockCharacter(const TDesState& state, int c) {
         .arg(index)
         .arg(CharacterName(state.CharCodes[i]))
         .arg(state.CharCodes[i])
-        .arg(QString::fromStdString(state.CharBits[i]));
+        .arg(QString::fromStdString(state.CharBits[i].String()));
 }
 
 // Block position p as character and bit, bit 1 being the most significant.

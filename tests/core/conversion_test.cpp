@@ -153,6 +153,27 @@ TEST_F(ConversionTest, ShorterSecondConversionReplacesTheBitStringOnly) {
     EXPECT_EQ(State->CharBits[16], "01000001");
 }
 
+// A copied state is a state of its own: the arrays are not shared with the original, and
+// entries above the count, never written, read as empty.
+TEST_F(ConversionTest, CopiedStateHoldsItsOwnArrays) {
+    ConvertInput(*State, "Bitlupe!", Random);
+    TDesState copy = *State;
+    ASSERT_EQ(copy.CharBits[1], "01000010");
+    EXPECT_TRUE(copy.CharBits[9].empty());
+    EXPECT_EQ(copy.CharBits[9].size(), 0U);
+    EXPECT_EQ(copy.CharCodes[CharArraySize], 0);
+
+    ScriptedRandom again{{0}};
+    ConvertInput(copy, "zzzzzzzz", again);
+    EXPECT_EQ(State->CharBits[1], "01000010");
+    EXPECT_EQ(State->CharCodes[1], 'B');
+    EXPECT_EQ(copy.CharBits[1], "01111010");
+
+    copy = *State;
+    EXPECT_EQ(copy.CharBits[1], "01000010");
+    EXPECT_EQ(State->BitString.compare(0, 8, copy.CharBits[1]), 0);
+}
+
 TEST_F(ConversionTest, KeysAreLeftAlone) {
     State->Key56 = std::string(56, '1');
     State->Key64 = std::string(64, '0');

@@ -3,13 +3,24 @@
 #pragma once
 
 #include "core/cell_access.h"
+#include "core/des_state.h"
 #include "core/random_generator.h"
 
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace bitlupe {
+
+// A failed comparison shows the bit text, not its bytes.
+inline void PrintTo(const TBitText& text, std::ostream* out) {
+    *out << '"' << text.View() << '"';
+}
+
+} // namespace bitlupe
 
 namespace bitlupe::testing {
 

@@ -30,9 +30,9 @@ private:
 
 // Everything but the character count.
 bool SameTextsAndKeys(const TDesState& a, const TDesState& b) {
-    return a.InputText == b.InputText && a.CharCodes.Items == b.CharCodes.Items &&
-           a.CharBits.Items == b.CharBits.Items && a.BitString == b.BitString &&
-           a.CurrentBlock == b.CurrentBlock && a.Key56 == b.Key56 && a.Key64 == b.Key64;
+    return a.InputText == b.InputText && a.CharCodes == b.CharCodes && a.CharBits == b.CharBits &&
+           a.BitString == b.BitString && a.CurrentBlock == b.CurrentBlock && a.Key56 == b.Key56 &&
+           a.Key64 == b.Key64;
 }
 
 void CheckRefused(const TDesState& before, const TDesState& after, const TConversionResult& r) {

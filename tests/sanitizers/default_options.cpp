@@ -18,24 +18,20 @@ extern "C" {
 //   outlives the frame it points into is only caught with this on.
 // strict_string_checks: a C string handed to libc must be terminated, whatever libc
 //   happens to read of it.
-const char *__asan_default_options()
-{
+const char* __asan_default_options() {
     return "detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1";
 }
 
 // print_stacktrace: a report without the path to it does not say which command broke.
 // halt_on_error: undefined behaviour fails the run instead of scrolling past in a log.
-const char *__ubsan_default_options()
-{
+const char* __ubsan_default_options() {
     return "print_stacktrace=1:halt_on_error=1";
 }
 
-// One-time allocations inside system libraries (fontconfig, the GL loader) that live
-// until the process ends; never the project's own code.
-const char *__lsan_default_options()
-{
+// The one place where a one-time allocation inside a system library may be excused; it
+// never names the project's own code.
+const char* __lsan_default_options() {
     // Quoted: a clone's path may hold a character the option parser splits at.
     return "suppressions='" BITLUPE_LSAN_SUPPRESSIONS "'";
 }
-
 }

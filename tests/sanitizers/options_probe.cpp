@@ -8,16 +8,14 @@
 
 namespace {
 
-[[gnu::noinline]] volatile int *EscapedLocal()
-{
+[[gnu::noinline]] volatile int* EscapedLocal() {
     volatile int local = 7;
-    volatile int *volatile escaped = &local;
+    volatile int* volatile escaped = &local;
     return escaped;
 }
 
 } // namespace
 
-int main()
-{
+int main() {
     return *EscapedLocal();
 }
