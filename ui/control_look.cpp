@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/control_look.h"
 
-#include "ui/widgets/panel.h"
-
 #include <QApplication>
 #include <QHash>
 #include <QPalette>
@@ -133,11 +131,7 @@ void ApplyColors(QWidget* widget, ColorId text, ColorId background) {
             coloured.clear();
         palette = coloured.insert(look, made);
     }
-    // A panel paints every pixel of its background itself. Filled by the toolkit as well, it
-    // would count as opaque, and its parent's first paint would be clipped around hundreds of
-    // cells: a region so ragged that filling the window's panel through it took longer than
-    // drawing all the cells.
-    if (background != ColorId::Default && !qobject_cast<TPanel*>(widget))
+    if (background != ColorId::Default)
         widget->setAutoFillBackground(true);
     widget->setPalette(*palette);
 }

@@ -157,6 +157,11 @@ void BuildGrids(TFormControls& controls, TCellGrids& cells) {
             if constexpr (std::is_same_v<Control, TEdit>)
                 control->SetKeepColoursWhenDisabled(true);
             ApplyColors(control, textColor, background);
+            // A cell panel paints every pixel itself. Filled by the toolkit as well, it would
+            // count as opaque, and its group's first paint would be clipped around every cell:
+            // a region so ragged that filling through it took longer than drawing the cells.
+            if constexpr (std::is_same_v<Control, TPanel>)
+                control->setAutoFillBackground(false);
             control->setEnabled(look.Enabled);
             PlaceGridControl(control, grid, label, n, 100, label ? labelFont : cellFont);
             if constexpr (std::is_same_v<Control, TEdit>)

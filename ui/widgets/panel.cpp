@@ -36,10 +36,12 @@ size_t qHash(const TPanelFace& face, size_t seed = 0) {
                       face.Text, face.Caption);
 }
 
-// The bevel, the background and the caption, as every cell of the same look shows them.
-void DrawFace(QPainter& painter, const TPanelFace& face, const QPalette& pal) {
+// The bevel, the background and the caption, as every cell of the same look shows them. A
+// background the toolkit has already filled is not filled again.
+void DrawFace(QPainter& painter, const TPanelFace& face, const QPalette& pal, bool filled = false) {
     const QRect whole(QPoint(0, 0), face.Size);
-    painter.fillRect(whole, QColor::fromRgba(face.Background));
+    if (!filled)
+        painter.fillRect(whole, QColor::fromRgba(face.Background));
     qDrawShadePanel(&painter, whole, pal, false, face.LineWidth);
     if (!face.Caption.isEmpty()) {
         painter.setPen(QColor::fromRgba(face.Text));
@@ -85,7 +87,7 @@ void TPanel::paintEvent(QPaintEvent*) {
     // Only cells are worth a picture; a panel as large as the window is drawn once anyway.
     const bool cell = face.Size.width() * face.Size.height() <= MaxPictureArea;
     if (!cell || !solid || qAlpha(face.Background) != 255 || face.Ratio != std::floor(face.Ratio)) {
-        DrawFace(painter, face, pal);
+        DrawFace(painter, face, pal, autoFillBackground() && solid);
         return;
     }
     static QHash<TPanelFace, QImage> drawn;
