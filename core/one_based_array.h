@@ -41,10 +41,6 @@ public:
 
     T& operator[](std::size_t i) { return Items[i - 1]; }
     const T& operator[](std::size_t i) const { return Items[i - 1]; }
-    // Entry 1 and the N - 1 after it, in order.
-    T* data() { return Items.get(); }
-    const T* data() const { return Items.get(); }
-    static constexpr std::size_t size() { return N; }
 
     friend bool operator==(const OneBasedZeroedArray& a, const OneBasedZeroedArray& b) {
         return std::memcmp(a.Items.get(), b.Items.get(), N * sizeof(T)) == 0;
