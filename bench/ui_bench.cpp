@@ -65,10 +65,16 @@ struct Windows {
     static Windows& Get();
 
     // Back to the state before a conversion, with the given input text.
-    void PrepareConversion(const QString& input) {
+    // The window back to a text ready to convert; the floor's controls are left as they are.
+    void PrepareFormConversion(const QString& input) {
         if (!Form.BinaryBitBtn->isEnabled())
             Form.RetryBitBtn->click();
         Form.InputMemo->SetText(input);
+        Settle();
+    }
+
+    void PrepareConversion(const QString& input) {
+        PrepareFormConversion(input);
         Floor.Input->setPlainText(input);
         Floor.Codes->clear();
         Floor.Patterns->clear();
@@ -162,9 +168,14 @@ void Report(benchmark::State& bench, double windowSeconds, double floorSeconds) 
     bench.counters["ratio"] = windowSeconds / floorSeconds;
 }
 
+// The text a benchmark of the given length converts: the starting text, or as many characters.
+QString InputFor(const benchmark::State& bench) {
+    return bench.range(0) == 92 ? StartingText() : InputOfLength(bench.range(0));
+}
+
 void BM_ConvertClick(benchmark::State& bench) {
     Windows& windows = Windows::Get();
-    const QString input = bench.range(0) == 92 ? StartingText() : InputOfLength(bench.range(0));
+    const QString input = InputFor(bench);
     const TConvertedTexts texts = ConvertedTexts(input);
     double windowSeconds = 0;
     double floorSeconds = 0;
@@ -245,7 +256,7 @@ double TimeFloorMarks(Windows& windows, int block, int round) {
 // block's mark moving in the three memos.
 void BM_ArrowWithMark(benchmark::State& bench) {
     Windows& windows = Windows::Get();
-    const QString input = bench.range(0) == 92 ? StartingText() : InputOfLength(bench.range(0));
+    const QString input = InputFor(bench);
     windows.PrepareConversion(input);
     windows.TimeConversion();
     windows.Floor.ShowConversion(ConvertedTexts(input), QStringLiteral("8192"));
@@ -291,7 +302,7 @@ void BM_ResetAfterLargest(benchmark::State& bench) {
 // active window, where a user's keys go.
 Windows& PrepareKeyRounds(const benchmark::State& bench) {
     Windows& windows = Windows::Get();
-    const QString input = bench.range(0) == 92 ? StartingText() : InputOfLength(bench.range(0));
+    const QString input = InputFor(bench);
     windows.PrepareConversion(input);
     windows.TimeConversion();
     windows.TimeFloorConversion(ConvertedTexts(input));
@@ -303,11 +314,15 @@ Windows& PrepareKeyRounds(const benchmark::State& bench) {
 
 // Rounds of one key each, going in and coming back in turn: from the key to the window laid out
 // and painted again, beside the floor of a zoom step to the factor that the window then shows.
-// changed(in) tells whether the key did what it should.
+// changed(in) tells whether the key did what it should. After each round the same text is
+// converted again and timed, so that a key held to the conversion's time meets it in the same
+// minutes of the machine, not in another benchmark's.
 template <typename Changed>
 bool TimeKeyRounds(benchmark::State& bench, Windows& windows, QKeyCombination inKey,
                    QKeyCombination outKey, Changed changed, double& windowSeconds,
                    double& floorSeconds) {
+    const QString input = InputFor(bench);
+    double convertSeconds = 0;
     int round = 0;
     for (auto _ : bench) {
         const bool in = round++ % 2 == 0;
@@ -327,7 +342,10 @@ bool TimeKeyRounds(benchmark::State& bench, Windows& windows, QKeyCombination in
         floorSeconds += windows.TimeFloorZoom(windows.Form.ZoomPercent());
         windowSeconds += seconds;
         bench.SetIterationTime(seconds);
+        windows.PrepareFormConversion(input);
+        convertSeconds += windows.TimeConversion();
     }
+    bench.counters["convert_ms"] = convertSeconds * 1e3 / static_cast<double>(bench.iterations());
     return true;
 }
 
