@@ -9,12 +9,17 @@
 //   rest <VmRSS kB> <VmHWM kB>
 //   converted <VmRSS kB> <VmHWM kB>
 //
+// "form tree FILE" writes the window's widget tree to the file and ends without showing it;
+// "replica stock|text|empty FILE" then opens what bench/widget_replica.h describes, and reports
+// as the others do.
+//
 // "form keys" / "bare keys", on a real X server, convert the largest text on real Alt+U key
 // presses sent through the server (xdotool): the first in the process, then later ones after a
 // reset. Each is timed from the key event's arrival to the end of the repaint that follows.
 //
 //   key <round> <milliseconds>
 #include "bench/bench_support.h"
+#include "bench/widget_replica.h"
 #include "ui/application.h"
 #include "ui/des.h"
 
@@ -198,6 +203,8 @@ int RunForm(int argc, char** argv, bool convert) {
     TApplication application(argc, argv);
     auto state = std::make_unique<TDesState>();
     TForm1 window(state.get());
+    if (argc > 3 && std::strcmp(argv[2], "tree") == 0)
+        return WriteWidgetTree(&window, QString::fromLocal8Bit(argv[3])) ? 0 : 1;
     WaitUntilPaintedAndRested(&window);
     if (Keys)
         return RunFormKeys(window);
@@ -230,9 +237,27 @@ int RunBare(int argc, char** argv, bool convert) {
     return 0;
 }
 
+// As plain a start as the bare window's: a QApplication, then the replica.
+int RunReplica(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc < 4)
+        return 2;
+    const std::string kind = argv[2];
+    const TReplica replica = kind == "stock"  ? TReplica::Stock
+                             : kind == "text" ? TReplica::TextOnly
+                                              : TReplica::Empty;
+    std::unique_ptr<QWidget> window(BuildReplica(QString::fromLocal8Bit(argv[3]), replica));
+    if (!window)
+        return 1;
+    WaitUntilPaintedAndRested(window.get());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "replica") == 0)
+        std::_Exit(RunReplica(argc, argv));
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
     const bool convert = argc > 2 && std::strcmp(argv[2], "convert") == 0;
     Keys = argc > 2 && std::strcmp(argv[2], "keys") == 0;

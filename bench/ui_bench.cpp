@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <spawn.h>
 #include <string>
@@ -409,7 +411,8 @@ std::vector<std::string> ProbeEnvironment(const char* platform) {
 
 // Spawns the probe and times from the spawn to its report of the first paint. mode is "rest",
 // "convert" or "keys"; the keys are pressed on the X server of DISPLAY.
-ProbeRun RunProbe(const std::string& kind, const std::string& mode) {
+ProbeRun RunProbe(const std::string& kind, const std::string& mode,
+                  const std::string& file = std::string()) {
     const std::string probe =
         QCoreApplication::applicationDirPath().toStdString() + "/startup_probe";
     int pipeEnds[2];
@@ -422,7 +425,9 @@ ProbeRun RunProbe(const std::string& kind, const std::string& mode) {
     std::string kindArg = kind;
     std::string modeArg = mode;
     std::string probeArg = probe;
-    char* args[] = {probeArg.data(), kindArg.data(), modeArg.data(), nullptr};
+    std::string fileArg = file;
+    char* args[] = {probeArg.data(), kindArg.data(), modeArg.data(),
+                    file.empty() ? nullptr : fileArg.data(), nullptr};
     const QByteArray ownPlatform = qgetenv("QT_QPA_PLATFORM");
     std::vector<std::string> env =
         ProbeEnvironment(mode == "keys" ? "xcb" : ownPlatform.constData());
@@ -457,7 +462,8 @@ ProbeRun RunProbe(const std::string& kind, const std::string& mode) {
     std::fclose(out);
     int status = 0;
     waitpid(child, &status, 0);
-    run.Ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && run.FirstPaintSeconds > 0;
+    run.Ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+             (run.FirstPaintSeconds > 0 || mode == "tree");
     return run;
 }
 
@@ -465,9 +471,19 @@ double MiB(long long kib) {
     return static_cast<double>(kib) / 1024.0;
 }
 
+// Beside the bare window, the window's own widget tree built again by the toolkit alone (see
+// bench/widget_replica.h), each in a process of its own and in turn with the others: where the
+// floor lies for a window of this many controls.
 void BM_StartToFirstPaint(benchmark::State& bench) {
+    QTemporaryDir folder;
+    const std::string tree = folder.filePath(QStringLiteral("tree")).toStdString();
+    if (!folder.isValid() || !RunProbe("form", "tree", tree).Ok) {
+        bench.SkipWithError("startup_probe could not write the widget tree");
+        return;
+    }
     double windowSeconds = 0;
     double floorSeconds = 0;
+    std::map<std::string, double> replicaSeconds;
     ProbeRun form;
     ProbeRun bare;
     for (auto _ : bench) {
@@ -477,11 +493,21 @@ void BM_StartToFirstPaint(benchmark::State& bench) {
             bench.SkipWithError("startup_probe failed");
             return;
         }
+        for (const char* replica : {"stock", "text", "empty"}) {
+            const ProbeRun run = RunProbe("replica", replica, tree);
+            if (!run.Ok) {
+                bench.SkipWithError("startup_probe failed on a replica");
+                return;
+            }
+            replicaSeconds[replica] += run.FirstPaintSeconds;
+        }
         windowSeconds += form.FirstPaintSeconds;
         floorSeconds += bare.FirstPaintSeconds;
         bench.SetIterationTime(form.FirstPaintSeconds);
     }
     Report(bench, windowSeconds, floorSeconds);
+    for (const auto& [replica, seconds] : replicaSeconds)
+        bench.counters[replica + "_ms"] = seconds * 1e3 / static_cast<double>(bench.iterations());
     bench.counters["rest_rss_mib"] = MiB(form.Rest.RssKiB);
     bench.counters["rest_hwm_mib"] = MiB(form.Rest.HwmKiB);
     bench.counters["bare_rss_mib"] = MiB(bare.Rest.RssKiB);
