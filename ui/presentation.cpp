@@ -29,7 +29,12 @@ int FittedPercent(const QSize& designed, const QSize& area) {
 }
 
 TPresentation::TPresentation(QWidget* window, TFormZoom& zoom, const QSize& designed)
-    : QObject(window), Window(window), Zoom(zoom), Designed(designed) {}
+    : QObject(window), Window(window), Zoom(zoom), Designed(designed) {
+    HoldLimit.setSingleShot(true);
+    HoldLimit.setInterval(250);
+    connect(&HoldLimit, &QTimer::timeout, this, &TPresentation::ReleasePaint);
+    Window->installEventFilter(this);
+}
 
 // On a screen of other proportions than the lesson's, the lesson stands in the middle, with
 // margins of the same width on both sides; in the window it keeps to the top left corner.
@@ -41,20 +46,53 @@ void TPresentation::CentreLesson(bool centre) {
 void TPresentation::Toggle() {
     if (Active) {
         Active = false;
+        HoldPaintUntilResizedTo(GeometryBefore);
         CentreLesson(false);
         Window->setWindowState(StatesBefore);
         Zoom.SetZoom(PercentBefore);
         return;
     }
     Active = true;
-    CentreLesson(true);
     StatesBefore = Window->windowState() & ~Qt::WindowActive;
+    GeometryBefore = Window->geometry();
     PercentBefore = Zoom.Percent();
-    Window->setWindowState(StatesBefore | Qt::WindowFullScreen);
     // Full screen covers the whole screen, task bars and docks included.
     const QScreen* screen = Window->screen();
     if (screen != nullptr)
+        HoldPaintUntilResizedTo(screen->geometry());
+    CentreLesson(true);
+    Window->setWindowState(StatesBefore | Qt::WindowFullScreen);
+    if (screen != nullptr)
         Zoom.SetZoom(FittedPercent(Designed, screen->geometry().size()));
+}
+
+// The lesson is laid out at its new zoom at once, but the window system gives the window its
+// new size only later. Painted in between, the window would show the new zoom in the old frame
+// for a moment, and then be painted whole once more, the long memo texts with it. So it is
+// painted once, when the new size has come.
+void TPresentation::HoldPaintUntilResizedTo(const QRect& geometry) {
+    if (Window->size() == geometry.size() || !Window->isVisible())
+        return;
+    if (!Holding) {
+        Holding = true;
+        Window->setUpdatesEnabled(false);
+    }
+    HoldLimit.start();
+}
+
+bool TPresentation::eventFilter(QObject* watched, QEvent* event) {
+    // Released once the window has handled its new size: its layout has placed the lesson.
+    if (watched == Window && event->type() == QEvent::Resize && Holding)
+        QMetaObject::invokeMethod(this, &TPresentation::ReleasePaint, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+void TPresentation::ReleasePaint() {
+    if (!Holding)
+        return;
+    Holding = false;
+    HoldLimit.stop();
+    Window->setUpdatesEnabled(true);
 }
 
 } // namespace bitlupe

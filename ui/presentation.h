@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QSize>
+#include <QTimer>
 
 class QWidget;
 
@@ -28,15 +30,24 @@ public:
 
     void Toggle();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CentreLesson(bool centre);
+    void HoldPaintUntilResizedTo(const QRect& geometry);
+    void ReleasePaint();
 
     QWidget* Window;
     TFormZoom& Zoom;
     QSize Designed;
     bool Active = false;
     Qt::WindowStates StatesBefore;
+    QRect GeometryBefore;
     int PercentBefore = 100;
+    bool Holding = false;
+    // A window system that resizes nothing, or takes longer, gets the window painted anyway.
+    QTimer HoldLimit;
 };
 
 } // namespace bitlupe

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace bitlupe::testing {
@@ -597,6 +598,40 @@ TEST_F(ZoomTest, PresentationModeCentresTheLessonOnTheScreenAndF11AgainPutsItBac
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Form->isFullScreen(); }, 2000));
     QApplication::processEvents();
     EXPECT_EQ(area->mapTo(Form.get(), QPoint(0, 0)), QPoint(0, 0));
+}
+
+// Full screen comes from the window system after the lesson is laid out at its new zoom. The
+// window waits for it: painted before, it would show the new zoom in the old frame and be
+// painted whole again, the memos' long texts laid out for it each time.
+TEST_F(ZoomTest, F11PaintsTheWindowOnceAndAtItsNewSize) {
+    const auto text = [](const QSize& size) {
+        return std::to_string(size.width()) + " x " + std::to_string(size.height());
+    };
+    struct PaintSizes final : QObject {
+        std::function<std::string(const QSize&)> Text;
+        std::vector<std::string> Seen;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                Seen.push_back(Text(static_cast<QWidget*>(watched)->window()->size()));
+            return QObject::eventFilter(watched, event);
+        }
+    } paints;
+    paints.Text = text;
+    Form->BinaryInputMemo->viewport()->installEventFilter(&paints);
+    const QSize windowed = Form->size();
+    const QSize screen = Form->screen()->geometry().size();
+    const auto settled = [] {
+        for (int round = 0; round < 3; ++round)
+            QApplication::processEvents();
+    };
+    for (const QSize& expected : {screen, windowed}) {
+        paints.Seen.clear();
+        Key(Qt::Key_F11, Qt::NoModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Form->size() == expected; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !paints.Seen.empty(); }, 2000));
+        settled();
+        EXPECT_EQ(paints.Seen, std::vector<std::string>{text(expected)});
+    }
 }
 
 TEST_F(ZoomTest, EscKeepsItsMeaningAndCtrlMinusStepsDownInPresentationMode) {
