@@ -11,7 +11,9 @@
 //
 // "form tree FILE" writes the window's widget tree to the file and ends without showing it;
 // "replica stock|text|empty FILE" then opens what bench/widget_replica.h describes, and reports
-// as the others do.
+// as the others do, after the time it took to read the file:
+//
+//   unmeasured <milliseconds>
 //
 // "form keys" / "bare keys", on a real X server, convert the largest text on real Alt+U key
 // presses sent through the server (xdotool): the first in the process, then later ones after a
@@ -246,10 +248,12 @@ int RunReplica(int argc, char** argv) {
     const TReplica replica = kind == "stock"  ? TReplica::Stock
                              : kind == "text" ? TReplica::TextOnly
                                               : TReplica::Empty;
-    std::unique_ptr<QWidget> window(BuildReplica(QString::fromLocal8Bit(argv[3]), replica));
-    if (!window)
+    const TBuiltReplica built = BuildReplica(QString::fromLocal8Bit(argv[3]), replica);
+    if (!built.Window)
         return 1;
-    WaitUntilPaintedAndRested(window.get());
+    std::printf("unmeasured %.3f\n", built.ReadMilliseconds);
+    std::fflush(stdout);
+    WaitUntilPaintedAndRested(built.Window.get());
     return 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QIcon>
@@ -271,20 +272,27 @@ bool WriteWidgetTree(QWidget* window, const QString& file) {
     return stream.status() == QDataStream::Ok;
 }
 
-QWidget* BuildReplica(const QString& file, TReplica replica) {
+TBuiltReplica BuildReplica(const QString& file, TReplica replica) {
+    QElapsedTimer reading;
+    reading.start();
     QList<TNode> nodes;
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
-        return nullptr;
+        return {};
     QDataStream stream(&in);
     stream >> nodes;
     if (stream.status() != QDataStream::Ok || nodes.isEmpty())
-        return nullptr;
+        return {};
+    const double readMilliseconds = static_cast<double>(reading.nsecsElapsed()) * 1e-6;
+    // Owns the widgets built so far, all children of the first.
+    std::unique_ptr<QWidget> window;
     std::vector<QWidget*> built;
     for (const TNode& node : nodes) {
+        // Only the first is a window; every other names one built before it as its parent.
         if (node.Parent >= static_cast<qint32>(built.size()) ||
+            (node.Parent < 0) != built.empty() ||
             (!node.Colours.isEmpty() && node.Colours.size() != ColourCount))
-            return nullptr;
+            return {};
         QWidget* parent = node.Parent < 0 ? nullptr : built[static_cast<size_t>(node.Parent)];
         auto* area = qobject_cast<QScrollArea*>(parent);
         QWidget* widget = Make(node, area != nullptr ? nullptr : parent, replica);
@@ -302,12 +310,14 @@ QWidget* BuildReplica(const QString& file, TReplica replica) {
             widget->setVisible(node.Shown);
         if (area != nullptr)
             area->setWidget(widget);
+        if (built.empty())
+            window.reset(widget);
         built.push_back(widget);
     }
     // The scroll area takes the window's size from its layout, as in the window.
-    if (QLayout* layout = built.front()->layout())
+    if (QLayout* layout = window->layout())
         layout->activate();
-    return built.front();
+    return {std::move(window), readMilliseconds};
 }
 
 } // namespace bitlupe::bench

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 
-class QWidget;
+#include <memory>
 
 namespace bitlupe::bench {
 
@@ -25,8 +26,14 @@ enum class TReplica {
 // Writes the tree under the window, depth first, to the file.
 bool WriteWidgetTree(QWidget* window, const QString& file);
 
-// Builds the tree written to the file as the replica asks; the window is not shown yet.
-// Returns nullptr when the file cannot be read.
-QWidget* BuildReplica(const QString& file, TReplica replica);
+struct TBuiltReplica {
+    // Not shown yet; empty when the file cannot be read.
+    std::unique_ptr<QWidget> Window;
+    // Reading the file is no part of a start, and is told apart.
+    double ReadMilliseconds = 0;
+};
+
+// Builds the tree written to the file as the replica asks.
+TBuiltReplica BuildReplica(const QString& file, TReplica replica);
 
 } // namespace bitlupe::bench

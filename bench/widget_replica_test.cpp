@@ -40,7 +40,7 @@ TEST_P(WidgetReplicaTest, HoldsEveryNamedWidgetInItsPlace) {
     ASSERT_TRUE(folder.isValid());
     const QString tree = folder.filePath(QStringLiteral("tree"));
     ASSERT_TRUE(WriteWidgetTree(&form, tree));
-    const std::unique_ptr<QWidget> replica(BuildReplica(tree, GetParam()));
+    const std::unique_ptr<QWidget> replica = BuildReplica(tree, GetParam()).Window;
     ASSERT_NE(replica, nullptr);
     int compared = 0;
     for (const QWidget* widget : form.findChildren<QWidget*>()) {
@@ -64,7 +64,8 @@ TEST_P(WidgetReplicaTest, HoldsEveryNamedWidgetInItsPlace) {
 
 TEST(WidgetReplicaFileTest, UnreadableTreeBuildsNothing) {
     QTemporaryDir folder;
-    EXPECT_EQ(BuildReplica(folder.filePath(QStringLiteral("missing")), TReplica::Stock), nullptr);
+    EXPECT_EQ(BuildReplica(folder.filePath(QStringLiteral("missing")), TReplica::Stock).Window,
+              nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replicas, WidgetReplicaTest,
