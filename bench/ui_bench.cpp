@@ -412,7 +412,8 @@ std::vector<std::string> ProbeEnvironment(const char* platform) {
 }
 
 // Spawns the probe and times from the spawn to its report of the first paint. mode is "rest",
-// "convert" or "keys"; the keys are pressed on the X server of DISPLAY.
+// "convert", "keys" (pressed on the X server of DISPLAY) or, with a file, "tree"; for the kind
+// "replica", mode names the replica and the file holds the tree (see startup_probe.cpp).
 ProbeRun RunProbe(const std::string& kind, const std::string& mode,
                   const std::string& file = std::string()) {
     const std::string probe =
