@@ -46,7 +46,7 @@ void TPresentation::CentreLesson(bool centre) {
 void TPresentation::Toggle() {
     if (Active) {
         Active = false;
-        HoldPaintUntilResizedTo(GeometryBefore);
+        HoldPaintUntilResizedTo(SizeBefore);
         CentreLesson(false);
         Window->setWindowState(StatesBefore);
         Zoom.SetZoom(PercentBefore);
@@ -54,12 +54,12 @@ void TPresentation::Toggle() {
     }
     Active = true;
     StatesBefore = Window->windowState() & ~Qt::WindowActive;
-    GeometryBefore = Window->geometry();
+    SizeBefore = Window->size();
     PercentBefore = Zoom.Percent();
     // Full screen covers the whole screen, task bars and docks included.
     const QScreen* screen = Window->screen();
     if (screen != nullptr)
-        HoldPaintUntilResizedTo(screen->geometry());
+        HoldPaintUntilResizedTo(screen->geometry().size());
     CentreLesson(true);
     Window->setWindowState(StatesBefore | Qt::WindowFullScreen);
     if (screen != nullptr)
@@ -70,8 +70,8 @@ void TPresentation::Toggle() {
 // new size only later. Painted in between, the window would show the new zoom in the old frame
 // for a moment, and then be painted whole once more, the long memo texts with it. So it is
 // painted once, when the new size has come.
-void TPresentation::HoldPaintUntilResizedTo(const QRect& geometry) {
-    if (Window->size() == geometry.size() || !Window->isVisible())
+void TPresentation::HoldPaintUntilResizedTo(const QSize& size) {
+    if (Window->size() == size || !Window->isVisible())
         return;
     if (!Holding) {
         Holding = true;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QObject>
-#include <QRect>
 #include <QSize>
 #include <QTimer>
 
@@ -35,7 +34,7 @@ protected:
 
 private:
     void CentreLesson(bool centre);
-    void HoldPaintUntilResizedTo(const QRect& geometry);
+    void HoldPaintUntilResizedTo(const QSize& size);
     void ReleasePaint();
 
     QWidget* Window;
@@ -43,7 +42,7 @@ private:
     QSize Designed;
     bool Active = false;
     Qt::WindowStates StatesBefore;
-    QRect GeometryBefore;
+    QSize SizeBefore;
     int PercentBefore = 100;
     bool Holding = false;
     // A window system that resizes nothing, or takes longer, gets the window painted anyway.

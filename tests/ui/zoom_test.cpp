@@ -26,7 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <iterator>
 #include <map>
 
 namespace bitlupe::testing {
@@ -607,16 +607,15 @@ TEST_F(ZoomTest, F11PaintsTheWindowOnceAndAtItsNewSize) {
     const auto text = [](const QSize& size) {
         return std::to_string(size.width()) + " x " + std::to_string(size.height());
     };
+    // The window's size at each paint of the memo.
     struct PaintSizes final : QObject {
-        std::function<std::string(const QSize&)> Text;
-        std::vector<std::string> Seen;
+        std::vector<QSize> Seen;
         bool eventFilter(QObject* watched, QEvent* event) override {
             if (event->type() == QEvent::Paint)
-                Seen.push_back(Text(static_cast<QWidget*>(watched)->window()->size()));
+                Seen.push_back(static_cast<QWidget*>(watched)->window()->size());
             return QObject::eventFilter(watched, event);
         }
     } paints;
-    paints.Text = text;
     Form->BinaryInputMemo->viewport()->installEventFilter(&paints);
     const QSize windowed = Form->size();
     const QSize screen = Form->screen()->geometry().size();
@@ -630,7 +629,9 @@ TEST_F(ZoomTest, F11PaintsTheWindowOnceAndAtItsNewSize) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return Form->size() == expected; }, 2000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !paints.Seen.empty(); }, 2000));
         settled();
-        EXPECT_EQ(paints.Seen, std::vector<std::string>{text(expected)});
+        std::vector<std::string> seen;
+        std::transform(paints.Seen.begin(), paints.Seen.end(), std::back_inserter(seen), text);
+        EXPECT_EQ(seen, std::vector<std::string>{text(expected)});
     }
 }
 
