@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessibility.h"
 
+#include "ui/accessible_roles.h"
 #include "ui/des_layout.h"
+#include "ui/widgets/accessible_widgets.h"
 #include "ui/window_keys.h"
 
+#include <QAccessible>
 #include <QToolButton>
 
 #include <string_view>
@@ -17,6 +20,11 @@ QString Text(std::string_view utf8) {
 }
 
 } // namespace
+
+void InstallAccessibility() {
+    InstallWidgetAccessibility();
+    QAccessible::installFactory(WindowPartAccessible);
+}
 
 QString CellTitle(CellGrid grid, int cell) {
     QString title =

@@ -9,6 +9,11 @@
 
 namespace bitlupe {
 
+// Installs the accessibility factories of the window and of its widgets, once, when the
+// application object is made: Qt keeps an object's interface from its first query on, so a
+// factory installed later would not reach the objects asked for before.
+void InstallAccessibility();
+
 // "IP-Zelle 1", "PC-1-Zelle 29, Key-Block D": the grid, the cell number and,
 // where the grid has parts, the part.
 QString CellTitle(CellGrid grid, int cell);

@@ -3,6 +3,7 @@
 #include "ui/application.h"
 
 #include "core/des_state.h"
+#include "ui/accessibility.h"
 #include "ui/des.h"
 #include "ui/message_box.h"
 
@@ -28,6 +29,7 @@ TApplication::TApplication(int& argc, char** argv)
     if (QtTexts.load(QStringLiteral("qtbase_de"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&QtTexts);
+    InstallAccessibility();
 }
 
 QString TApplication::TitleFromProgramPath(const QString& path) {

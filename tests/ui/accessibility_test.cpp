@@ -5,6 +5,9 @@
 #include "ui/des_layout.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+
+#include <functional>
 
 namespace bitlupe::testing {
 namespace {
@@ -15,6 +18,63 @@ QString AccessibleName(QObject* control) {
 }
 
 using AccessibilityTest = FormTest;
+
+// Screen readers take an object with the role of a window (Window, and Border, which reaches
+// them as a frame too) for a window of its own, and ignore the focus inside one that is not
+// active. The window is the only one and is active while it has the focus; every control that
+// shows has a name to be read by. Containers and the scroll area are named only where they
+// group controls, and a status text that shows nothing yet has nothing to say.
+TEST_F(AccessibilityTest, TheWindowIsTheOnlyFrameAndEveryShowingControlIsNamed) {
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Form->isActiveWindow(); }, 2000));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Form.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_TRUE(window->state().active);
+    EXPECT_EQ(window->text(QAccessible::Name), "Bitlupe");
+
+    constexpr QAccessible::Role unnamedRoles[] = {QAccessible::Client, QAccessible::Pane,
+                                                  QAccessible::Grouping, QAccessible::ScrollBar};
+    int objects = 0;
+    int cells = 0;
+    const std::function<void(QAccessibleInterface*, const QString&)> walk =
+        [&](QAccessibleInterface* parent, const QString& path) {
+            for (int i = 0; i < parent->childCount(); ++i) {
+                QAccessibleInterface* child = parent->child(i);
+                ASSERT_NE(child, nullptr) << path.toStdString() << " child " << i;
+                ++objects;
+                const QString name = child->text(QAccessible::Name);
+                const QString here =
+                    path + " / " +
+                    (child->object() ? child->object()->objectName() : QStringLiteral("?")) +
+                    " \"" + name + "\"";
+                EXPECT_NE(child->role(), QAccessible::Window) << here.toStdString();
+                EXPECT_NE(child->role(), QAccessible::Border) << here.toStdString();
+                const bool showing = !child->state().invisible;
+                const bool emptyText = child->role() == QAccessible::StaticText &&
+                                       child->textInterface() != nullptr &&
+                                       child->textInterface()->characterCount() == 0;
+                if (showing && !emptyText &&
+                    std::find(std::begin(unnamedRoles), std::end(unnamedRoles), child->role()) ==
+                        std::end(unnamedRoles))
+                    EXPECT_FALSE(name.isEmpty()) << here.toStdString() << " role "
+                                                 << child->role();
+                if (name.contains(QStringLiteral("-Zelle ")) && !name.startsWith("Positions")) {
+                    ++cells;
+                    if (qobject_cast<TPanel*>(child->object()))
+                        EXPECT_EQ(child->role(), QAccessible::StaticText) << here.toStdString();
+                }
+                if (showing)
+                    walk(child, here);
+            }
+        };
+    walk(window, QStringLiteral("Form1"));
+    EXPECT_GT(objects, 700);
+    int allCells = 0;
+    for (const CellGrid grid : AllCellGrids)
+        allCells += CellCount(grid);
+    EXPECT_EQ(cells, allCells);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Form->Panel1)->role(), QAccessible::Pane);
+}
 
 TEST_F(AccessibilityTest, EveryControlHasAName) {
     for (const layout::ControlSpec& spec : layout::FixedLayout) {

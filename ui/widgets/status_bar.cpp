@@ -142,20 +142,15 @@ private:
     mutable std::vector<QAccessible::Id> PanelIds;
 };
 
+} // namespace
+
 QAccessibleInterface* StatusBarAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("TStatusBar") && object != nullptr && object->isWidgetType())
         return new TStatusBarAccessible(static_cast<TStatusBar*>(object));
     return nullptr;
 }
 
-} // namespace
-
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(StatusBarAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
     // No font of its own: it shows the window's 8 pt font, for which its panels' widths were
     // laid out; the desktop's status bar font, often larger, would cut their texts off.
     setForegroundRole(QPalette::ButtonText);

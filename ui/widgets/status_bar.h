@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+class QAccessibleInterface;
+
 // Bar of text panels. Panel i ends at the sum of the widths of panels 0 to i; the last panel
 // reaches the right end of the bar whatever its width. Texts are left-aligned in lowered frames.
 // To assistive technology it is a status bar whose panels are static texts.
@@ -41,3 +43,7 @@ private:
     QStringList Texts;
     int FrameLineWidth = 1;
 };
+
+// The accessibility factory that gives the bar its panels; installed with the others by
+// InstallWidgetAccessibility().
+QAccessibleInterface* StatusBarAccessible(const QString& className, QObject* object);

@@ -64,19 +64,15 @@ private:
     TUpDown* UpDown() const { return static_cast<TUpDown*>(widget()); }
 };
 
+} // namespace
+
 QAccessibleInterface* UpDownAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("TUpDown") && object != nullptr && object->isWidgetType())
         return new TUpDownAccessible(static_cast<TUpDown*>(object));
     return nullptr;
 }
-} // namespace
 
 TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(UpDownAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
     setFocusPolicy(Qt::NoFocus);
     for (auto [button, arrow, name] :
          {std::tuple{TUDBtnType::btNext, Qt::UpArrow, "UpButton"},

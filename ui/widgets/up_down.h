@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class QAccessibleInterface;
 class QToolButton;
 
 enum class TUDBtnType { btNext, btPrev };
@@ -78,3 +79,7 @@ private:
     QKeySequence NextKey;
     QKeySequence PreviousKey;
 };
+
+// The accessibility factory that makes it a spin box; installed with the others by
+// InstallWidgetAccessibility().
+QAccessibleInterface* UpDownAccessible(const QString& className, QObject* object);

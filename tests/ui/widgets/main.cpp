@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Bitlupe developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/accessible_widgets.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallWidgetAccessibility();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
