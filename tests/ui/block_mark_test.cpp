@@ -277,11 +277,12 @@ TEST_F(BlockMarkLineBreakTest, AMarkedLineBreakShowsAtTheEndOfItsLine) {
     };
     const QRect first = lineTail(0);
     ASSERT_GT(first.width(), 20);
-    EXPECT_EQ(MeasureImage(image, first).Background, mark)
+    EXPECT_EQ(MeasureImage(image, first).Background.name().toStdString(),
+              mark.name().toStdString())
         << "the line break after \"Hallo Uhr\" does not show as marked";
     for (const int line : {1, 2})
-        EXPECT_EQ(MeasureImage(image, lineTail(line)).Background,
-                  Form->InputMemo->palette().color(QPalette::Base))
+        EXPECT_EQ(MeasureImage(image, lineTail(line)).Background.name().toStdString(),
+                  Form->InputMemo->palette().color(QPalette::Base).name().toStdString())
             << "the end of line " << line + 1 << " shows as marked";
 }
 

@@ -563,14 +563,14 @@ TEST_P(RefusedCharacterTest, IsTheMemosSelectionAfterTheBox) {
     ASSERT_TRUE(seen.Seen);
     ASSERT_TRUE(seen.Text.contains(input.Character)) << seen.Text.toStdString();
     const QTextCursor cursor = Form->InputMemo->textCursor();
-    EXPECT_EQ(cursor.selectedText(), input.Character);
+    EXPECT_EQ(cursor.selectedText().toStdString(), input.Character.toStdString());
     // Where the message says: the text before the selection holds the place's characters.
     const QString before =
         Form->InputMemo->toPlainText().left(cursor.selectionStart()).replace(u'\n', "\r\n");
     EXPECT_TRUE(seen.Text.contains(
         QStringLiteral("Stelle %1 ").arg(before.toUcs4().size() + 1)))
         << seen.Text.toStdString();
-    EXPECT_EQ(Form->InputMemo->Text(), input.Text);
+    EXPECT_EQ(Form->InputMemo->Text().toStdString(), input.Text.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(

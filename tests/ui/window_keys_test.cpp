@@ -104,8 +104,8 @@ TEST_F(WindowKeysTest, ALetteredRowsKeyTextIsItsButtonsLetter) {
         const QChar letter = button->KeyLetter();
         ASSERT_FALSE(letter.isNull()) << button->objectName().toStdString() << " has no letter";
         const QString alt = QStringLiteral("Alt+") + letter.toUpper();
-        EXPECT_EQ(Text(key.GermanKeys), alt);
-        EXPECT_EQ(Text(key.EnglishKeys), alt);
+        EXPECT_EQ(key.GermanKeys, alt.toStdString());
+        EXPECT_EQ(key.EnglishKeys, alt.toStdString());
         if (button->AcceleratorLetter().isNull()) {
             ASSERT_TRUE(key.IsOwnKey()) << "nothing makes the key of an unmarked caption";
             EXPECT_EQ(KeySequences(key), QList<QKeySequence>{QKeySequence(alt)});
@@ -116,9 +116,10 @@ TEST_F(WindowKeysTest, ALetteredRowsKeyTextIsItsButtonsLetter) {
     std::set<QChar> letters;
     for (const TBitBtn* button : Form->findChildren<TBitBtn*>()) {
         const QChar letter = button->KeyLetter();
-        if (!letter.isNull())
+        if (!letter.isNull()) {
             EXPECT_TRUE(letters.insert(letter).second)
                 << button->objectName().toStdString() << " shares its letter " << letter.toLatin1();
+        }
     }
 }
 
@@ -393,12 +394,15 @@ TEST_P(LetterAloneTest, ActsAsAltWithTheLetter) {
     EXPECT_EQ(clicks.count(), c.Clicks);
     EXPECT_EQ(QApplication::focusWidget(), focus);
     const QString letter = QString(QChar(static_cast<int>(c.Key))).toLower();
-    if (c.Clicks > 0)
+    if (c.Clicks > 0) {
         EXPECT_EQ(Form->InputMemo->Text(), memo) << "the letter was typed";
-    if (focus == Form->InputMemo)
+    }
+    if (focus == Form->InputMemo) {
         EXPECT_EQ(Form->InputMemo->Text().count(letter), memo.count(letter) + 1) << "not typed";
-    if (focus == Form->KeyEdit)
+    }
+    if (focus == Form->KeyEdit) {
         EXPECT_EQ(Form->KeyEdit->text(), keyText + letter) << "not typed";
+    }
 
     // Alt with the letter does the same where the letter alone acts.
     if (c.Clicks > 0 && c.Button != &TFormControls::ParityBitBtn) {
