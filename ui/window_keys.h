@@ -107,21 +107,21 @@ inline constexpr std::array WindowKeys = std::to_array<WindowKey>({
     {"NextBlock",
      "Strg+Bild ab",
      "Ctrl+Page Down",
-     "nächsten Block wählen, wo der Fokus auch steht, wie der obere Pfeil neben der Blocknummer",
+     "nächsten Block wählen wie der obere Pfeil neben der Blocknummer",
      {Chord(Qt::CTRL | Qt::Key_PageDown)},
      [](const TKeyTargets& t) { t.Controls.CharacterBlockUpDown->PressArrow(TUDBtnType::btNext); }},
     {"PreviousBlock",
      "Strg+Bild auf",
      "Ctrl+Page Up",
-     "vorigen Block wählen, wo der Fokus auch steht, wie der untere Pfeil neben der Blocknummer",
+     "vorigen Block wählen wie der untere Pfeil neben der Blocknummer",
      {Chord(Qt::CTRL | Qt::Key_PageUp)},
      [](const TKeyTargets& t) { t.Controls.CharacterBlockUpDown->PressArrow(TUDBtnType::btPrev); }},
     keys::OwnLetter<'K', &TFormControls::RandomKeyBitBtn>(
-        "MakeKey", "zufälligen 56-Bit-Schlüssel erzeugen wie ein Klick auf den Key-Knopf; heißt er "
-                   "„56 Bit Key eintragen“ (Decrypt), entsteht keiner"),
+        "MakeKey", "zufälligen 56-Bit-Schlüssel erzeugen wie ein Klick auf den Key-Knopf "
+                   "(bei Decrypt keinen)"),
     keys::OwnLetter<'G', &TFormControls::SevenBitGroupsBitBtn>(
-        "KeyGroups", "Schlüssel in Sieben-Bit-Gruppen oder am Stück zeigen wie ein Klick auf den "
-                     "Knopf, der dabei seine Beschriftung wechselt"),
+        "KeyGroups", "Schlüssel in Sieben-Bit-Gruppen oder am Stück zeigen wie ein Klick; "
+                     "der Knopf wechselt seine Beschriftung"),
     keys::OwnLetter<'P', &TFormControls::ParityBitBtn>(
         "Parity", "Paritätsbits anfügen und Key-Blöcke C und D füllen (Generierung Parity-Bit)"),
     keys::MarkedLetter<'W', &TFormControls::RetryBitBtn>(

@@ -173,6 +173,26 @@ class DesktopTest(unittest.TestCase):
         wait_for("the box to close", lambda: box not in self.desktop.windows_of(self.program.pid))
         self.wait_active(self.window)
 
+    def open_overview(self):
+        """Opens the F1 overview and reads the window's keys from it as the running program
+        lists them: the overview's window and its rows, (keys, description) each."""
+        self.desktop.key("F1")
+        overview = self.program.window_titled("Tasten von Bitlupe")
+        self.wait_active(overview)
+        dialog = self.app.find("Tasten von Bitlupe")
+        labels = [n.name for n in self.app.walk(dialog) if n.getRoleName() == "label"]
+        *cells, hint = labels or [""]
+        self.assertEqual(hint, "Esc, F1 oder ein Klick schließt diese Übersicht.",
+                         f"the overview lists {labels}")
+        self.assertTrue(cells and len(cells) % 2 == 0, f"the overview lists {labels}")
+        return overview, list(zip(cells[0::2], cells[1::2]))
+
+    def close_overview(self, overview):
+        self.desktop.key("Escape")
+        wait_for("the overview to close",
+                 lambda: overview not in self.desktop.windows_of(self.program.pid))
+        self.wait_active(self.window)
+
     def expect_exit_zero(self, how):
         code = self.program.wait_exit()
         self.assertEqual(code, 0, f"{how} ended the program with exit code {code}: "
@@ -735,26 +755,6 @@ class Keys(DesktopTest):
         empty = [name for name in cells if not re.search(r", Bit [01]$", name)]
         self.assertEqual(empty, [], "PC-1 cells that the keys left empty")
         self.wait_focus("Eingabetext")
-
-    def open_overview(self):
-        """Opens the F1 overview and reads the window's keys from it as the running program
-        lists them: the overview's window and its rows, (keys, description) each."""
-        self.desktop.key("F1")
-        overview = self.program.window_titled("Tasten von Bitlupe")
-        self.wait_active(overview)
-        dialog = self.app.find("Tasten von Bitlupe")
-        labels = [n.name for n in self.app.walk(dialog) if n.getRoleName() == "label"]
-        *cells, hint = labels or [""]
-        self.assertEqual(hint, "Esc, F1 oder ein Klick schließt diese Übersicht.",
-                         f"the overview lists {labels}")
-        self.assertTrue(cells and len(cells) % 2 == 0, f"the overview lists {labels}")
-        return overview, list(zip(cells[0::2], cells[1::2]))
-
-    def close_overview(self, overview):
-        self.desktop.key("Escape")
-        wait_for("the overview to close",
-                 lambda: overview not in self.desktop.windows_of(self.program.pid))
-        self.wait_active(self.window)
 
     def test_f1_shows_the_table_and_esc_closes_it_without_clearing(self):
         self.wait_active(self.window)
