@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/des_state.h"
 
+#include "core/blocks.h"
+
 #include <array>
 #include <cstring>
 
 namespace bitlupe {
 namespace {
 
-constexpr int BlockSize = 8;
 constexpr int FirstPaddingCode = 32;
 constexpr int PaddingCodeCount = 223; // 32 to 254; 255 is never added
 
@@ -56,7 +57,7 @@ TConversionResult ConvertInput(TDesState& state, std::string_view text, RandomGe
     }
 
     std::size_t n = text.size();
-    while (n % BlockSize != 0) {
+    while (n % CharactersPerBlock != 0) {
         const int r = random.Next(PaddingCodeCount);
         result.AddedChars.push_back(static_cast<char>(r + FirstPaddingCode));
         ++n;
@@ -93,8 +94,8 @@ TConversionResult ConvertInput(TDesState& state, std::string_view text, RandomGe
 
     result.BitCount = static_cast<int>(8 * n);
     result.CodeDigitCount = static_cast<int>(3 * n);
-    result.BlockCount = static_cast<int>(n / BlockSize);
-    result.BlockCountText = std::to_string(n / BlockSize);
+    result.BlockCount = static_cast<int>(n / CharactersPerBlock);
+    result.BlockCountText = std::to_string(n / CharactersPerBlock);
     return result;
 }
 

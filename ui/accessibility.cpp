@@ -45,8 +45,6 @@ QString KeysDescription() {
     QStringList keys;
     for (const WindowKey& key : WindowKeys)
         keys += Text(key.GermanKeys) + QStringLiteral(": ") + Text(key.Description);
-    keys += QStringLiteral("Strg+Mausrad: Ansicht vergrößern und verkleinern wie Strg+Plus und "
-                           "Strg+Minus");
     return QStringLiteral("Tasten: ") + keys.join(QStringLiteral("; "));
 }
 

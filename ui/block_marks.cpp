@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/block_marks.h"
 
+#include "core/blocks.h"
 #include "ui/control_look.h"
 
 #include <QTextDocument>
@@ -10,8 +11,6 @@ namespace bitlupe {
 namespace {
 
 using layout::ColorId;
-
-constexpr int CharactersPerBlock = 8;
 
 // How a memo shows one character of the text: in Width characters of its own, of which the
 // last Gap separate it from the next; the mark leaves out the gap after the block.
@@ -59,8 +58,10 @@ void TBlockMarks::Show(int block) {
     for (std::size_t i = 0; i < MarkedMemos.size(); ++i) {
         if (!Linked[i])
             continue;
-        const int blockWidth = CharactersPerBlock * MarkedMemos[i].Width;
-        Marks[i]->Mark((block - 1) * blockWidth, blockWidth - MarkedMemos[i].Gap);
+        const TCharacterRun characters = BlockCharacters(block);
+        const int width = MarkedMemos[i].Width;
+        Marks[i]->Mark(static_cast<int>(characters.First - 1) * width,
+                       static_cast<int>(characters.Count) * width - MarkedMemos[i].Gap);
     }
 }
 

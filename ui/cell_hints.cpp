@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/cell_hints.h"
 
+#include "core/blocks.h"
 #include "ui/accessibility.h"
 #include "ui/control_look.h"
 #include "ui/des_layout.h"
@@ -51,13 +52,12 @@ QString CharacterName(std::uint8_t code) {
 // Character c of the current block as the text holds it, in two lines: the
 // character and its code. Empty when the state holds no such character.
 QString BlockCharacter(const TDesState& state, int c) {
-    const long long index = 8LL * (state.CurrentBlock - 1) + c;
-    if (state.CurrentBlock < 1 || index > static_cast<long long>(state.InputText.size()) ||
-        index > state.CharCount)
+    const TCharacterRun block = BlockCharacters(state.CurrentBlock);
+    const std::size_t i = block.First + static_cast<std::size_t>(c) - 1;
+    if (block.Count == 0 || i > state.InputText.size() || i > state.CharCount)
         return {};
-    const auto i = static_cast<std::size_t>(index);
     return QStringLiteral("\nZeichen %1 des Textes: %2\nCode %3 = %4")
-        .arg(index)
+        .arg(i)
         .arg(CharacterName(state.CharCodes[i]))
         .arg(state.CharCodes[i])
         .arg(QString::fromStdString(state.CharBits[i].String()));

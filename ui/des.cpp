@@ -186,6 +186,8 @@ void TForm1::BinaryBitBtnClick(QObject*) {
                                       "Windows-1252-Code und kann nicht umgewandelt werden.")
                            .arg(input.FirstBadCharacter)
                            .arg(input.FirstBadIndex));
+        // The message names the place; the memo shows the character there.
+        InputMemo->SelectCharacter(input.FirstBadIndex);
         return;
     }
     if (!FitsInState(input.Bytes.size())) {

@@ -51,7 +51,7 @@ bool TFormKeyboard::eventFilter(QObject* watched, QEvent* event) {
 
 TBitBtn* TFormKeyboard::AcceleratorButton(QChar letter) const {
     for (TBitBtn* button : Buttons)
-        if (button->isEnabled() && button->AcceleratorLetter() == letter.toLower())
+        if (button->isEnabled() && button->KeyLetter() == letter.toLower())
             return button;
     return nullptr;
 }

@@ -15,8 +15,8 @@ namespace bitlupe {
 
 // The window's keys besides typing: Enter clicks the button with the focus or the first enabled
 // default button, Esc the cancel button, Alt+letter (and a letter alone on a button or a radio
-// item) the enabled button whose caption marks that letter. Memos keep Enter for a new line and
-// swallow Esc.
+// item) the enabled button whose key letter it is (TBitBtn::KeyLetter). Memos keep Enter for a new
+// line and swallow Esc.
 //
 // The keys are taken from the controls that can have the focus, before the controls see them,
 // and from the window itself while no control has the focus. When a command disables the control

@@ -33,6 +33,10 @@ void BuildWindowKeys(const TKeyTargets& targets) {
     for (const WindowKey& key : WindowKeys) {
         if (!key.IsOwnKey())
             continue;
+        // The letter alone on a button or a radio item reaches the button through the
+        // controls' keyboard, as for a letter that a caption marks.
+        if (key.Button != nullptr)
+            (targets.Controls.*key.Button)->SetKeyLetter(QChar::fromLatin1(key.Letter));
         auto* shortcut = new QShortcut(&targets.Window);
         shortcut->setObjectName(QString::fromUtf8(key.Name.data(), qsizetype(key.Name.size())));
         shortcut->setKeys(KeySequences(key));

@@ -36,9 +36,9 @@ constexpr KeyChord Chord(QKeyCombination combination) {
     return {QKeySequence::UnknownKey, combination};
 }
 
-// A row of the window's keys. A row without chords and command is a key that the controls
-// handle themselves (Enter, Esc, the accelerator letters); it stands here so that the key
-// overview, the accessible description and the documents name it in its place.
+// A row of the window's keys. A row without chords and command is a key that the controls or
+// the desktop handle themselves (Enter, Esc, the accelerator letters, Alt+F4); it stands here so
+// that the key overview, the accessible description and the documents name it in its place.
 struct WindowKey {
     std::string_view Name;        // the shortcut's objectName
     std::string_view GermanKeys;  // as the window and the German manual name them, ", " between
@@ -46,6 +46,10 @@ struct WindowKey {
     std::string_view Description; // German, for the key overview and screen readers
     std::array<KeyChord, 3> Chords{};
     void (*Run)(const TKeyTargets&) = nullptr;
+    // A lettered row: Alt with the letter, or the letter alone on a button or a radio item,
+    // clicks this button. Its key texts are made from the letter.
+    TBitBtn* TFormControls::*Button = nullptr;
+    char Letter = '\0';
 
     constexpr bool IsOwnKey() const { return Run != nullptr; }
 };
@@ -58,6 +62,37 @@ inline void Click(TBitBtn* button) {
         button->click();
 }
 
+template <TBitBtn* TFormControls::*Button> void ClickButton(const TKeyTargets& t) {
+    Click(t.Controls.*Button);
+}
+
+template <char Letter> inline constexpr char AltText[] = {'A', 'l', 't', '+', Letter, '\0'};
+template <char Letter> inline constexpr std::string_view AltKey{AltText<Letter>, 5};
+
+// The button whose caption marks the letter with "&": the controls' keyboard clicks it for Alt
+// with the letter, as for the letter alone.
+template <char Letter, TBitBtn* TFormControls::*Button>
+constexpr WindowKey MarkedLetter(std::string_view name, std::string_view description) {
+    static_assert(Letter >= 'A' && Letter <= 'Z');
+    return {name, AltKey<Letter>, AltKey<Letter>, description, {}, nullptr, Button, Letter};
+}
+
+// A button whose caption is compared by its command and so marks no letter: Alt with the letter
+// is a shortcut of the window, which clicks it wherever the focus is, and the window gives the
+// button the letter for the letter alone.
+template <char Letter, TBitBtn* TFormControls::*Button>
+constexpr WindowKey OwnLetter(std::string_view name, std::string_view description) {
+    static_assert(Letter >= 'A' && Letter <= 'Z');
+    return {name,
+            AltKey<Letter>,
+            AltKey<Letter>,
+            description,
+            {Chord(Qt::ALT | Qt::Key(Letter))},
+            &ClickButton<Button>,
+            Button,
+            Letter};
+}
+
 } // namespace keys
 
 // The window's keys in the order of the lesson. Each sequence lives in one row only, and no
@@ -65,47 +100,43 @@ inline void Click(TBitBtn* button) {
 // ambiguous and runs neither. So Ctrl+Shift+= (the + of a US keyboard, which Qt also offers as
 // Ctrl++) and Ctrl+Shift+0 (the = of a German keyboard, also offered as Ctrl+=) are left out.
 inline constexpr std::array WindowKeys = std::to_array<WindowKey>({
-    {"Convert", "Alt+U", "Alt+U", "Text in Binärmuster umwandeln (Umwandeln in Binärmuster)"},
+    keys::MarkedLetter<'U', &TFormControls::BinaryBitBtn>(
+        "Convert", "Text in Binärmuster umwandeln (Umwandeln in Binärmuster)"),
     {"Clear", "Esc", "Esc",
      "Eingabetext löschen, solange der Knopf freigegeben ist; in einem mehrzeiligen Feld nichts"},
     {"NextBlock",
      "Strg+Bild ab",
      "Ctrl+Page Down",
-     "nächsten Block wählen",
+     "nächsten Block wählen wie der obere Pfeil neben der Blocknummer",
      {Chord(Qt::CTRL | Qt::Key_PageDown)},
      [](const TKeyTargets& t) { t.Controls.CharacterBlockUpDown->PressArrow(TUDBtnType::btNext); }},
     {"PreviousBlock",
      "Strg+Bild auf",
      "Ctrl+Page Up",
-     "vorigen Block wählen",
+     "vorigen Block wählen wie der untere Pfeil neben der Blocknummer",
      {Chord(Qt::CTRL | Qt::Key_PageUp)},
      [](const TKeyTargets& t) { t.Controls.CharacterBlockUpDown->PressArrow(TUDBtnType::btPrev); }},
-    {"MakeKey",
-     "Alt+K",
-     "Alt+K",
-     "zufälligen 56-Bit-Schlüssel erzeugen (Key generieren)",
-     {Chord(Qt::ALT | Qt::Key_K)},
-     [](const TKeyTargets& t) { keys::Click(t.Controls.RandomKeyBitBtn); }},
-    {"KeyGroups",
-     "Alt+G",
-     "Alt+G",
-     "Schlüssel in Sieben-Bit-Gruppen oder am Stück zeigen",
-     {Chord(Qt::ALT | Qt::Key_G)},
-     [](const TKeyTargets& t) { keys::Click(t.Controls.SevenBitGroupsBitBtn); }},
-    {"Parity",
-     "Alt+P",
-     "Alt+P",
-     "Paritätsbits anfügen und Key-Blöcke C und D füllen",
-     {Chord(Qt::ALT | Qt::Key_P)},
-     [](const TKeyTargets& t) { keys::Click(t.Controls.ParityBitBtn); }},
-    {"Reset", "Alt+W", "Alt+W", "alles für eine neue Runde zurücksetzen (Wiederholen)"},
-    {"Close", "Alt+C", "Alt+C", "Fenster schließen und Programm beenden (Schließen)"},
+    keys::OwnLetter<'K', &TFormControls::RandomKeyBitBtn>(
+        "MakeKey", "zufälligen 56-Bit-Schlüssel erzeugen wie ein Klick auf den Key-Knopf "
+                   "(bei Decrypt keinen)"),
+    keys::OwnLetter<'G', &TFormControls::SevenBitGroupsBitBtn>(
+        "KeyGroups", "Schlüssel in Sieben-Bit-Gruppen oder am Stück zeigen wie ein Klick; "
+                     "der Knopf wechselt seine Beschriftung"),
+    keys::OwnLetter<'P', &TFormControls::ParityBitBtn>(
+        "Parity", "Paritätsbits anfügen und Key-Blöcke C und D füllen (Generierung Parity-Bit)"),
+    keys::MarkedLetter<'W', &TFormControls::RetryBitBtn>(
+        "Reset", "alles für eine neue Runde zurücksetzen (Wiederholen)"),
+    keys::MarkedLetter<'C', &TFormControls::CloseBitBtn>(
+        "Close", "Fenster schließen und Programm beenden (Schließen)"),
+    {"CloseWindow", "Alt+F4", "Alt+F4", "Fenster schließen und Programm beenden wie Alt+C"},
     {"Enter", "Eingabetaste", "Enter",
      "klickt den Knopf mit dem Fokus, sonst den ersten freigegebenen Standardknopf; in einem "
      "mehrzeiligen Feld eine neue Zeile"},
     {"Letter", "Buchstabe allein", "letter alone",
      "auf einem Knopf oder einer Option wie Alt mit diesem Buchstaben"},
     {"Focus", "Tab, Umschalt+Tab", "Tab, Shift+Tab", "zum nächsten oder vorigen Bedienelement"},
+    {"Arrows", "Pfeiltasten", "Arrow keys",
+     "in den Gruppen Arbeitsrichtung und Parity Bit Type das nächste oder vorige Feld wählen"},
     {"ZoomIn",
      "Strg+Plus",
      "Ctrl+Plus",
@@ -125,6 +156,8 @@ inline constexpr std::array WindowKeys = std::to_array<WindowKey>({
      "Ansicht zurück auf 100 %",
      {Chord(Qt::CTRL | Qt::Key_0)},
      [](const TKeyTargets& t) { t.Zoom.SetZoom(100); }},
+    {"ZoomWheel", "Strg+Mausrad", "Ctrl+mouse wheel",
+     "Ansicht vergrößern und verkleinern wie Strg+Plus und Strg+Minus"},
     {"Presentation",
      "F11",
      "F11",

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Bitlupe developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/block_views.h"
+#include "core/blocks.h"
 #include "core/des_tables.h"
 #include "tests/core/test_support.h"
 
@@ -112,6 +113,38 @@ TEST_F(BlockViewsTest, EmptyInputShowsTheEarlierTextAgain) {
     Convert("");
     SelectBlock(*State, 1, Cells);
     EXPECT_EQ(Row(CellGrid::BlockBitPanels, 1), "01000100");
+}
+
+// Block b is bit positions 64(b - 1) + 1 to 64b; at 8 bits a character those are the characters
+// whose bits the conversion put there.
+TEST(BlockCharactersTest, AreTheCharactersBehindTheBlocksBits) {
+    struct Case {
+        std::int32_t Block;
+        TCharacterRun Characters;
+    };
+    for (const Case& c : {Case{1, {1, 8}}, Case{2, {9, 8}}, Case{3, {17, 8}},
+                          Case{8191, {65521, 8}}, Case{0, {}}, Case{-1, {}}}) {
+        SCOPED_TRACE(c.Block);
+        const TCharacterRun run = BlockCharacters(c.Block);
+        EXPECT_EQ(run, c.Characters);
+        if (c.Block >= 1) {
+            EXPECT_EQ(run.First, static_cast<std::size_t>(64 * (c.Block - 1) / 8 + 1));
+            EXPECT_EQ(run.Last(), static_cast<std::size_t>(64 * c.Block / 8));
+        }
+    }
+}
+
+TEST_F(BlockViewsTest, ABlocksBitsAreTheBitTextsOfItsCharacters) {
+    Convert("Bitlupe\r\nDES ist 1977 da");
+    ASSERT_EQ(State->CharCount, 24);
+    for (std::int32_t block = 1; block <= 3; ++block) {
+        const TCharacterRun run = BlockCharacters(block);
+        std::string bits;
+        for (std::size_t i = run.First; i <= run.Last(); ++i)
+            bits += State->CharBits[i].String();
+        EXPECT_EQ(bits, State->BitString.substr(64 * static_cast<std::size_t>(block - 1), 64))
+            << "block " << block;
+    }
 }
 
 } // namespace

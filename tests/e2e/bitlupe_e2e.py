@@ -39,27 +39,6 @@ STARTING_TEXT = ("Verschiebe niemals auf morgen, was sich \r\n"
                  "auch mühelos auf übermorgen verschieben \r\nlässt.\r\n")
 
 
-# The window's key table, whose rows the F1 overview lists.
-KEY_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ui",
-                         "window_keys.h")
-
-
-def key_table_rows():
-    """The German key names of the table's rows, in its order."""
-    with open(KEY_TABLE, encoding="utf-8") as f:
-        source = f.read()
-    table = source[source.index("WindowKeys = "):]
-    return re.findall(r'\{"\w+",\s*"([^"]+)",\s*"[^"]+",', table)
-
-
-def key_table_descriptions():
-    """What the table's rows say the keys do, in its order."""
-    with open(KEY_TABLE, encoding="utf-8") as f:
-        source = f.read()
-    table = source[source.index("WindowKeys = "):]
-    return re.findall(r'\{"\w+",\s*"[^"]+",\s*"[^"]+",\s*"([^"]+)"', table)
-
-
 def windows1252_bits(text):
     return "".join(f"{byte:08b}" for byte in text.encode("cp1252"))
 
@@ -196,6 +175,30 @@ class DesktopTest(unittest.TestCase):
         wait_for("the box to close", lambda: box not in self.desktop.windows_of(self.program.pid))
         self.wait_active(self.window)
 
+    def open_overview(self):
+        """Opens the F1 overview and reads the window's keys from it as the running program
+        lists them: the overview's window and its rows, (keys, description) each."""
+        self.desktop.key("F1")
+        overview = self.program.window_titled("Tasten von Bitlupe")
+        self.wait_active(overview)
+        return overview, self.overview_rows()
+
+    def overview_rows(self):
+        """The rows of the open F1 overview, (keys, description) each."""
+        dialog = self.app.find("Tasten von Bitlupe")
+        labels = [n.name for n in self.app.walk(dialog) if n.getRoleName() == "label"]
+        *cells, hint = labels or [""]
+        self.assertEqual(hint, "Esc, F1 oder ein Klick schließt diese Übersicht.",
+                         f"the overview lists {labels}")
+        self.assertTrue(cells and len(cells) % 2 == 0, f"the overview lists {labels}")
+        return list(zip(cells[0::2], cells[1::2]))
+
+    def close_overview(self, overview):
+        self.desktop.key("Escape")
+        wait_for("the overview to close",
+                 lambda: overview not in self.desktop.windows_of(self.program.pid))
+        self.wait_active(self.window)
+
     def expect_exit_zero(self, how):
         code = self.program.wait_exit()
         self.assertEqual(code, 0, f"{how} ended the program with exit code {code}: "
@@ -298,7 +301,8 @@ class Lesson(DesktopTest):
         self.wait_text("Nummer des aktuellen Blocks", "3")
 
         # Block 3 is characters 17 to 24 of the starting text, "ls auf m".
-        bits = windows1252_bits(STARTING_TEXT[16:24])
+        characters = self.block_characters(3)
+        bits = windows1252_bits(STARTING_TEXT[characters.start:characters.stop])
         cells = self.block_cells()
         wrong = [cells.get(f"Block-Zelle {i}") for i in range(1, 65)
                  if cells.get(f"Block-Zelle {i}") !=
@@ -312,6 +316,13 @@ class Lesson(DesktopTest):
         self.desktop.key("ctrl+Prior")
         self.wait_text("Nummer des aktuellen Blocks", "2")
 
+    def block_characters(self, block):
+        """The characters of the converted text, counted from 0, that make the block, as the
+        running program counts them: its characters over its blocks."""
+        per_block = (int(text_of(self.control("Anzahl der Eingabezeichen"))) //
+                     int(text_of(self.control("Anzahl der 8-Zeichen-Blöcke"))))
+        return range(per_block * (block - 1), per_block * block)
+
     def block_backgrounds(self, block):
         """Per memo, the colours behind the first character of each of the block's
         characters, at the places that the accessibility bus gives for them."""
@@ -320,7 +331,7 @@ class Lesson(DesktopTest):
         for name, width in MEMO_WIDTHS:
             memo = self.control(name)
             found[name] = {screen.background(character_box(memo, width * i))
-                           for i in range(8 * (block - 1), 8 * block)}
+                           for i in self.block_characters(block)}
         return found
 
     def test_the_chosen_block_is_marked_in_the_three_memos(self):
@@ -758,21 +769,48 @@ class Keys(DesktopTest):
         self.desktop.key("Tab")
         self.wait_focus("Umwandeln in Binärmuster")
         memo = text_of(self.control("Eingabetext"))
-        self.desktop.key("F1")
-        overview = self.program.window_titled("Tasten von Bitlupe")
-        self.wait_active(overview)
-        dialog = self.app.find("Tasten von Bitlupe")
-        labels = [n.name for n in self.app.walk(dialog) if n.getRoleName() == "label"]
-        rows = key_table_rows()
-        self.assertEqual(labels[0:2 * len(rows):2], rows, f"the overview lists {labels}")
-        self.desktop.key("Escape")
-        wait_for("the overview to close",
-                 lambda: overview not in self.desktop.windows_of(self.program.pid))
-        self.wait_active(self.window)
+        overview, rows = self.open_overview()
+        # The overview and the window's description for screen readers name the same keys,
+        # in the same order, and among them every key that these tests press.
+        described = next((node.description for node in self.app.walk(depth=2)
+                          if node.description.startswith("Tasten: ")), "")
+        self.assertEqual(described, "Tasten: " + "; ".join(f"{keys}: {text}"
+                                                            for keys, text in rows))
+        named = {name for keys, _ in rows for name in keys.split(", ")}
+        for key in ("Alt+U", "Alt+K", "Alt+G", "Alt+P", "Alt+W", "Alt+C", "Alt+F4", "Esc",
+                    "Strg+Bild ab", "Strg+Bild auf", "Strg+Plus", "Strg+Minus", "Strg+0", "F11",
+                    "F1", "Tab"):
+            self.assertIn(key, named, f"the overview lists {rows}")
+        self.close_overview(overview)
         self.wait_focus("Umwandeln in Binärmuster")
         self.assertEqual(text_of(self.control("Eingabetext")), memo,
                          "Esc in the overview cleared the input")
         self.assertEqual(self.desktop.title(self.window), "Bitlupe")
+
+    def test_key_side_letters_alone_on_a_button_act_as_their_alt_keys(self):
+        self.wait_active(self.window)
+        self.wait_focus("Eingabetext")
+        overview, rows = self.open_overview()
+        self.close_overview(overview)
+        letters = [keys[-1].lower() for keys, _ in rows if re.fullmatch(r"Alt\+[A-Z]", keys)]
+        for letter in "kgp":
+            self.assertIn(letter, letters, f"the overview lists {rows}")
+        # On a button the letters alone: the key, its 7-bit groups and the parity bits.
+        self.desktop.key("Tab")
+        self.wait_focus("Umwandeln in Binärmuster")
+        self.desktop.key("k")
+        wait_for("a key made by k", lambda: re.fullmatch(
+            r"[01]{56}", text_of(self.control("56-Bit-Schlüssel"))))
+        self.desktop.key("g")
+        wait_for("the key in 7-bit groups after g", lambda: re.fullmatch(
+            r"([01]{7} ){7}[01]{7}", text_of(self.control("56-Bit-Schlüssel"))))
+        self.desktop.key("p")
+        parity = wait_for("the key with parity bits after p",
+                          lambda: text_of(self.control("64-Bit-Schlüssel mit Paritätsbits")))
+        self.assertEqual(len(parity.split()), 8, f"the parity line reads {parity!r}")
+        # They clicked the key side's buttons from the button with the focus, and typed nothing.
+        self.wait_focus("Umwandeln in Binärmuster")
+        self.assertEqual(text_of(self.control("Eingabetext")), STARTING_TEXT.replace("\r\n", "\n"))
 
 
 class ScreenFit(DesktopTest):
@@ -1001,7 +1039,8 @@ class ScreenReader(DesktopTest):
         self.wait_active(overview)
         # Orca reads a dialog's labels of three words and more when it opens.
         self.reader.wait_said("Tasten von Bitlupe",
-                              *[row for row in key_table_descriptions() if len(row.split()) >= 3])
+                              *[description for _, description in self.overview_rows()
+                                if len(description.split()) >= 3])
         self.press("Escape")
         wait_for("the overview to close",
                  lambda: overview not in self.desktop.windows_of(self.program.pid))
@@ -1042,20 +1081,17 @@ def screen_fit_case(size, scale):
 
 def run_unprivileged(argv):
     """Runs this script with argv again as user nobody, on copies of the
-    program, the test scripts, the key table and the desktop entry that nobody
+    program, the test scripts and the desktop entry that nobody
     may read: sway refuses to run as root, and the build and source trees may
     be closed to other users. Returns the exit code."""
     program, suite, entry, *rest = argv
     here = os.path.dirname(os.path.abspath(__file__))
     with tempfile.TemporaryDirectory(prefix="bitlupe-e2e-") as folder:
-        # The scripts keep their place beside the key table, as in the source tree.
         scripts = os.path.join(folder, "tests", "e2e")
         os.makedirs(scripts)
-        os.makedirs(os.path.join(folder, "ui"))
         for name in os.listdir(here):
             if name.endswith(".py"):
                 shutil.copy(os.path.join(here, name), scripts)
-        shutil.copy(KEY_TABLE, os.path.join(folder, "ui"))
         entry = shutil.copy(entry, folder)
         program = shutil.copy(program, folder)
         for path, _, files in os.walk(folder):

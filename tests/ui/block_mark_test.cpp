@@ -251,5 +251,40 @@ TEST_F(BlockMarkLifeTest, TheMarkedTextIsLegibleOnTheMarkInEachMemo) {
     }
 }
 
+// A line break has no glyph. Marked, it shows as the mark running on to the end of its line; the
+// end of a line whose break lies outside the block keeps the memo's own background.
+using BlockMarkLineBreakTest = FormTest;
+
+TEST_F(BlockMarkLineBreakTest, AMarkedLineBreakShowsAtTheEndOfItsLine) {
+    // Block 2 is "r", the line break and "in Mü".
+    SetInput(QStringLiteral("Hallo Uhr\r\nin Münster\r\nBonn"));
+    Convert();
+    PressUp();
+    ASSERT_EQ(MarkOf(Form->InputMemo).Text, QStringLiteral("r\r\nin Mü"));
+    const QColor mark = Form->InputMemo->extraSelections().front().format.background().color();
+    Form->InputMemo->setFocus();
+    QApplication::processEvents();
+    const QImage image = Form->InputMemo->viewport()->grab().toImage();
+    const QTextDocument* document = Form->InputMemo->document();
+    // Right of each line's last character, to the memo's right edge.
+    const auto lineTail = [&](int line) {
+        const QTextBlock block = document->findBlockByNumber(line);
+        QTextCursor end(block);
+        end.movePosition(QTextCursor::EndOfBlock);
+        const QRect at = Form->InputMemo->cursorRect(end);
+        return QRect(at.right() + 3, at.top() + 1, image.width() - at.right() - 8,
+                     at.height() - 2);
+    };
+    const QRect first = lineTail(0);
+    ASSERT_GT(first.width(), 20);
+    EXPECT_EQ(MeasureImage(image, first).Background.name().toStdString(),
+              mark.name().toStdString())
+        << "the line break after \"Hallo Uhr\" does not show as marked";
+    for (const int line : {1, 2})
+        EXPECT_EQ(MeasureImage(image, lineTail(line)).Background.name().toStdString(),
+                  Form->InputMemo->palette().color(QPalette::Base).name().toStdString())
+            << "the end of line " << line + 1 << " shows as marked";
+}
+
 } // namespace
 } // namespace bitlupe::testing

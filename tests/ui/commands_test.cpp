@@ -544,6 +544,49 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedInput{"Cjk", QString::fromUtf8("密码"), "Stelle 1"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// When the box about a refused character closes, the memo selects the character it named, with
+// line breaks and characters outside the 16-bit range before it; the text stays as it was.
+struct RefusedCharacter {
+    const char* Name;
+    QString Text;
+    QString Character;
+};
+
+class RefusedCharacterTest : public CommandsTest,
+                             public ::testing::WithParamInterface<RefusedCharacter> {};
+
+TEST_P(RefusedCharacterTest, IsTheMemosSelectionAfterTheBox) {
+    const RefusedCharacter& input = GetParam();
+    SetInput(input.Text);
+    Form->InputMemo->moveCursor(QTextCursor::End);
+    const SeenMessageBox seen = Convert();
+    ASSERT_TRUE(seen.Seen);
+    ASSERT_TRUE(seen.Text.contains(input.Character)) << seen.Text.toStdString();
+    const QTextCursor cursor = Form->InputMemo->textCursor();
+    EXPECT_EQ(cursor.selectedText().toStdString(), input.Character.toStdString());
+    // Where the message says: the text before the selection holds the place's characters.
+    const QString before =
+        Form->InputMemo->toPlainText().left(cursor.selectionStart()).replace(u'\n', "\r\n");
+    EXPECT_TRUE(seen.Text.contains(
+        QStringLiteral("Stelle %1 ").arg(before.toUcs4().size() + 1)))
+        << seen.Text.toStdString();
+    EXPECT_EQ(Form->InputMemo->Text().toStdString(), input.Text.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadCharacters, RefusedCharacterTest,
+    ::testing::Values(
+        RefusedCharacter{"Arrow", QString::fromUtf8("ab→c"), QString::fromUtf8("→")},
+        RefusedCharacter{"First", QString::fromUtf8("密码"), QString::fromUtf8("密")},
+        RefusedCharacter{"AfterLineBreaks",
+                         QString::fromUtf8("Grüße\r\naus\r\n\r\nKöln → Bonn"),
+                         QString::fromUtf8("→")},
+        RefusedCharacter{"AfterAnEmojiAndALoneCr",
+                         QString::fromUtf8("DES\r\xF0\x9F\x94\x91 key\r\n\xE2\x86\x92"),
+                         QString::fromUtf8("\xF0\x9F\x94\x91")},
+        RefusedCharacter{"Last", QString::fromUtf8("Ende\r\n→"), QString::fromUtf8("→")}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 // An edit shows its text from the start when the view is the one it has with the cursor at 0.
 ::testing::AssertionResult ShowsItsStart(TEdit* edit) {
     const int cursor = edit->cursorPosition();

@@ -88,6 +88,41 @@ TEST_F(WindowKeysTest, NoOwnKeyTakesAnAcceleratorOfTheDesign) {
     }
 }
 
+// A lettered row names its button; its key texts are Alt with the letter the button answers to,
+// the one its caption marks or, where the caption must stay as the commands compare it, the
+// row's own shortcut letter. No two buttons answer to one letter.
+TEST_F(WindowKeysTest, ALetteredRowsKeyTextIsItsButtonsLetter) {
+    std::set<TBitBtn*> named;
+    for (const WindowKey& key : WindowKeys) {
+        SCOPED_TRACE(key.Name);
+        if (key.Button == nullptr) {
+            EXPECT_EQ(key.Letter, '\0');
+            continue;
+        }
+        TBitBtn* button = Form.get()->*key.Button;
+        EXPECT_TRUE(named.insert(button).second) << "a second row for the button";
+        const QChar letter = button->KeyLetter();
+        ASSERT_FALSE(letter.isNull()) << button->objectName().toStdString() << " has no letter";
+        const QString alt = QStringLiteral("Alt+") + letter.toUpper();
+        EXPECT_EQ(key.GermanKeys, alt.toStdString());
+        EXPECT_EQ(key.EnglishKeys, alt.toStdString());
+        if (button->AcceleratorLetter().isNull()) {
+            ASSERT_TRUE(key.IsOwnKey()) << "nothing makes the key of an unmarked caption";
+            EXPECT_EQ(KeySequences(key), QList<QKeySequence>{QKeySequence(alt)});
+        } else {
+            EXPECT_FALSE(key.IsOwnKey()) << "a shortcut beside the caption's letter";
+        }
+    }
+    std::set<QChar> letters;
+    for (const TBitBtn* button : Form->findChildren<TBitBtn*>()) {
+        const QChar letter = button->KeyLetter();
+        if (!letter.isNull()) {
+            EXPECT_TRUE(letters.insert(letter).second)
+                << button->objectName().toStdString() << " shares its letter " << letter.toLatin1();
+        }
+    }
+}
+
 // ---- Ambiguity on the US and the German keyboard ---------------------------------------------
 
 // A key of a keyboard layout: its symbol without and with Shift, as Qt names them.
@@ -325,6 +360,78 @@ INSTANTIATE_TEST_SUITE_P(
                     OnAParityItem},
         KeySideCase{"AltPInTheMemo", Qt::Key_P, &TFormControls::ParityBitBtn, InTheInputMemo},
         KeySideCase{"AltPWithoutFocus", Qt::Key_P, &TFormControls::ParityBitBtn, nullptr}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The letter alone on a button or a radio item acts as Alt with it, also for the key side's
+// letters, whose captions mark none; in a memo or an edit it is typed.
+struct LetterAloneCase {
+    const char* Name;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    TBitBtn* TFormControls::*Button;
+    QWidget* (*Focus)(const TForm1&);
+    bool MakeKeyFirst; // the parity command is enabled by a key
+    int Clicks;
+    friend void PrintTo(const LetterAloneCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class LetterAloneTest : public KeySideKeyTest,
+                        public ::testing::WithParamInterface<LetterAloneCase> {};
+
+TEST_P(LetterAloneTest, ActsAsAltWithTheLetter) {
+    const LetterAloneCase& c = GetParam();
+    TBitBtn* button = Form.get()->*c.Button;
+    if (c.MakeKeyFirst)
+        Form->RandomKeyBitBtn->click();
+    QWidget* focus = c.Focus(*Form);
+    focus->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([focus] { return QApplication::focusWidget() == focus; }, 2000));
+    const QString memo = Form->InputMemo->Text();
+    const QString keyText = Form->KeyEdit->text();
+    QSignalSpy clicks(button, &TBitBtn::clicked);
+
+    Press(c.Key, c.Modifiers);
+    EXPECT_EQ(clicks.count(), c.Clicks);
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    const QString letter = QString(QChar(static_cast<int>(c.Key))).toLower();
+    if (c.Clicks > 0) {
+        EXPECT_EQ(Form->InputMemo->Text(), memo) << "the letter was typed";
+    }
+    if (focus == Form->InputMemo) {
+        EXPECT_EQ(Form->InputMemo->Text().count(letter), memo.count(letter) + 1) << "not typed";
+    }
+    if (focus == Form->KeyEdit) {
+        EXPECT_EQ(Form->KeyEdit->text(), keyText + letter) << "not typed";
+    }
+
+    // Alt with the letter does the same where the letter alone acts.
+    if (c.Clicks > 0 && c.Button != &TFormControls::ParityBitBtn) {
+        Press(c.Key, Qt::AltModifier);
+        EXPECT_EQ(clicks.count(), 2 * c.Clicks);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letters, LetterAloneTest,
+    ::testing::Values(
+        LetterAloneCase{"KOnAButton", Qt::Key_K, Qt::NoModifier, &TFormControls::RandomKeyBitBtn,
+                        OnTheRetryButton, false, 1},
+        LetterAloneCase{"ShiftKOnAButton", Qt::Key_K, Qt::ShiftModifier,
+                        &TFormControls::RandomKeyBitBtn, OnTheRetryButton, false, 1},
+        LetterAloneCase{"GOnAParityItem", Qt::Key_G, Qt::NoModifier,
+                        &TFormControls::SevenBitGroupsBitBtn, OnAParityItem, false, 1},
+        LetterAloneCase{"GOnItsOwnButton", Qt::Key_G, Qt::NoModifier,
+                        &TFormControls::SevenBitGroupsBitBtn,
+                        [](const TForm1& f) -> QWidget* { return f.SevenBitGroupsBitBtn; }, false,
+                        1},
+        LetterAloneCase{"POnAButton", Qt::Key_P, Qt::NoModifier, &TFormControls::ParityBitBtn,
+                        OnTheRetryButton, true, 1},
+        LetterAloneCase{"POnAButtonWhileDisabled", Qt::Key_P, Qt::NoModifier,
+                        &TFormControls::ParityBitBtn, OnTheRetryButton, false, 0},
+        LetterAloneCase{"KInTheMemo", Qt::Key_K, Qt::NoModifier, &TFormControls::RandomKeyBitBtn,
+                        InTheInputMemo, false, 0},
+        LetterAloneCase{"GInTheKeyEdit", Qt::Key_G, Qt::NoModifier,
+                        &TFormControls::SevenBitGroupsBitBtn, InTheKeyEdit, false, 0}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(KeySideKeyTest, AltKClicksTheKeyButtonInBothCaptionsAndAltGTogglesBothWays) {

@@ -203,6 +203,11 @@ QChar TBitBtn::AcceleratorLetter() const {
     return {};
 }
 
+QChar TBitBtn::KeyLetter() const {
+    const QChar marked = AcceleratorLetter();
+    return marked.isNull() ? GivenLetter : marked;
+}
+
 QString TBitBtn::StockCaption(TBitBtnKind kind) {
     switch (kind) {
     case TBitBtnKind::bkClose:

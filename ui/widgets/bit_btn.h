@@ -30,6 +30,10 @@ public:
 
     // The letter after a single "&", in lower case; null if the caption marks none.
     QChar AcceleratorLetter() const;
+    // The letter that clicks the button from the keyboard: the one its caption marks, else the
+    // one given here, for a button whose caption must stay as it is.
+    QChar KeyLetter() const;
+    void SetKeyLetter(QChar letter) { GivenLetter = letter.toLower(); }
 
     static QString StockCaption(TBitBtnKind kind);
     static QImage Picture(TBitBtnKind kind, bool enabled, qreal devicePixelRatio = 1.0);
@@ -45,4 +49,5 @@ protected:
 private:
     qreal Scale = 1.0;
     TBitBtnKind ButtonKind;
+    QChar GivenLetter;
 };

@@ -149,6 +149,36 @@ void TMemo::SetText(const QString& text) {
     setPlainText(ToDocumentText(text));
 }
 
+void TMemo::SelectCharacter(qsizetype place) {
+    // The document keeps CR LF as one paragraph separator, every other character as it is.
+    const QString text = Text();
+    const auto unitsAt = [&text](qsizetype i) -> qsizetype {
+        return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()
+                   ? 2
+                   : 1;
+    };
+    qsizetype i = 0;
+    int position = 0;
+    for (qsizetype counted = 1; counted < place && i < text.size(); ++counted) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            i += 2;
+            ++counted;
+            ++position;
+            continue;
+        }
+        const qsizetype units = unitsAt(i);
+        i += units;
+        position += static_cast<int>(units);
+    }
+    if (place < 1 || i >= text.size())
+        return;
+    QTextCursor cursor(document());
+    cursor.setPosition(position);
+    cursor.setPosition(position + static_cast<int>(unitsAt(i)), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
 void TMemo::AppendText(const QString& text) {
     if (text.isEmpty())
         return;

@@ -24,6 +24,9 @@ public:
     void Clear() { clear(); }
 
     TEncodeResult EncodedText() const { return ToWindows1252(Text()); }
+    // Selects the character at this place of Text(), counted from 1 in whole characters as
+    // EncodedText counts them (CR LF as two), and shows it; the text stays as it is.
+    void SelectCharacter(qsizetype place);
 
     // Between these two calls the memo may take a new size, frame and font in several steps:
     // its text is laid out once, at the end, instead of after each step. Nothing of the memo

@@ -63,6 +63,10 @@ void TMemoMark::Mark(int first, int count) {
     mark.cursor = Marked;
     mark.format.setBackground(Shown.Background);
     mark.format.setForeground(Shown.Text);
+    // A line break has no glyph: a mark over one runs on to the end of its line, and the line
+    // after the break is marked from its very start.
+    if (Marked.selectedText().contains(QChar::ParagraphSeparator))
+        mark.format.setProperty(QTextFormat::FullWidthSelection, true);
     KeepLayoutData();
     Memo->setExtraSelections({mark});
     ShowInView();

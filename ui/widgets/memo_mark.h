@@ -23,8 +23,9 @@ public:
 
     // Marks count characters from first (counted from 0) of the memo's text, in which a line
     // break is the two characters CR LF; a line break of which the run holds one half is marked
-    // whole. Only what the text holds is marked, nothing when first lies beyond its end. The
-    // memo scrolls as little as it takes to show the marked lines.
+    // whole, and shown by the mark running to the end of its line. Only what the text holds is
+    // marked, nothing when first lies beyond its end. The memo scrolls as little as it takes to
+    // show the marked lines.
     void Mark(int first, int count);
     void Clear();
 
