@@ -20,6 +20,7 @@ BITLUPE_TEST_PACKAGES=(
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev
   openbox xdotool x11-xkb-utils xkb-data dbus at-spi2-core python3-pyatspi python3-gi
+  qt6ct
   build-essential debhelper lintian man-db
 )
 
