@@ -109,6 +109,14 @@ QRect TextArea(QWidget& control) {
         return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
                                             box);
     }
+    if (auto* button = qobject_cast<TBitBtn*>(&control)) {
+        // The caption stands right of the 18-pixel picture and its 4-pixel gap, the two
+        // centred together.
+        const int width = button->fontMetrics().horizontalAdvance(
+            QString(button->text()).remove(QLatin1Char('&')));
+        const int left = (button->width() - 18 - 4 - width) / 2 + 18 + 4;
+        return {left, 4, width, button->height() - 8};
+    }
     if (auto* radio = qobject_cast<QRadioButton*>(&control)) {
         QStyleOptionButton option;
         option.initFrom(radio);
