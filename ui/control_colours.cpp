@@ -113,12 +113,13 @@ bool TControlColours::eventFilter(QObject* watched, QEvent* event) {
 void TControlColours::Recolour() {
     RecolourPending = false;
     ColourWindow();
-    for (const TColoured& coloured : Controls) {
-        // The colours set from the old palette go first, so that the control starts again from
-        // the window's.
-        coloured.Control->setPalette(QPalette());
+    // The colours set from the old palette go first, so that every widget starts again from the
+    // window's. Some platform themes hand the new palette to every widget as its own (qt6ct
+    // does); kept, it would hide the controls' colours, a memo's inside included.
+    for (QWidget* widget : Window->findChildren<QWidget*>())
+        widget->setPalette(QPalette());
+    for (const TColoured& coloured : Controls)
         Apply(coloured);
-    }
 }
 
 } // namespace bitlupe

@@ -788,6 +788,11 @@ FIXED_COLOUR_CAPTIONS = ("Data Encryption Standard", "27.2.2020", "27.3.2020", "
                          "... rechtes 32-Bit Feld nach MIP")
 
 
+# The memos' own backgrounds: navy, money green and the light blue of a caption's gradient.
+MEMO_BACKGROUNDS = {"Eingabetext": (0, 0, 128), "Codes der Eingabezeichen": (192, 220, 192),
+                    "Bitmuster der Eingabezeichen": (185, 209, 234)}
+
+
 def contrast(first, second):
     """WCAG 2.1's contrast of two colours given as (red, green, blue) bytes."""
     def luminance(colour):
@@ -805,20 +810,30 @@ class ColourScheme(DesktopTest):
     scheme = None
 
     def setUp(self):
-        folder = os.path.join(self.desktop.env["XDG_CONFIG_HOME"], "qt6ct")
-        os.makedirs(folder, exist_ok=True)
-        source = COLOUR_SCHEMES[self.scheme]
-        path = source if source.startswith("/") else os.path.join(folder, "scheme.conf")
-        if path != source:
-            with open(path, "w") as scheme:
-                scheme.write(source)
-        with open(os.path.join(folder, "qt6ct.conf"), "w") as conf:
-            conf.write(f"[Appearance]\ncolor_scheme_path={path}\ncustom_palette=true\n"
-                       "style=Fusion\n")
+        # A scheme chosen while the program runs: it starts on the desktop's light palette.
+        self.choose_scheme(None if "while_running" in self._testMethodName else self.scheme)
         self.program = Program(self.desktop, PROGRAM, {"QT_QPA_PLATFORMTHEME": "qt6ct"})
         self.addCleanup(self.program.stop)
         self.window = self.program.main_window()
         self.app = accessible.Application(self.program.pid)
+
+    def choose_scheme(self, scheme):
+        """Writes qt6ct's configuration, with the scheme or without a palette of its own."""
+        folder = os.path.join(self.desktop.env["XDG_CONFIG_HOME"], "qt6ct")
+        os.makedirs(folder, exist_ok=True)
+        path = ""
+        if scheme:
+            source = COLOUR_SCHEMES[scheme]
+            path = source if source.startswith("/") else os.path.join(folder, "scheme.conf")
+            if path != source:
+                with open(path, "w") as file:
+                    file.write(source)
+        # Saved as qt6ct saves it, by a new file put in the old one's place: qt6ct watches its
+        # folder for that.
+        with open(os.path.join(folder, "qt6ct.conf.new"), "w") as conf:
+            conf.write(f"[Appearance]\ncolor_scheme_path={path}\n"
+                       f"custom_palette={'true' if scheme else 'false'}\nstyle=Fusion\n")
+        os.replace(os.path.join(folder, "qt6ct.conf.new"), os.path.join(folder, "qt6ct.conf"))
 
     def painted(self, screen, node):
         """The commonest colour in the node's extents and the pixel that stands out most from
@@ -834,7 +849,7 @@ class ColourScheme(DesktopTest):
         text = max(counts, key=lambda colour: contrast(colour, background))
         return text, background
 
-    def test_position_numbers_and_captions_are_legible_after_a_lesson(self):
+    def run_lesson(self):
         self.wait_active(self.window)
         self.wait_focus("Eingabetext")
         self.desktop.key("alt+u")
@@ -843,6 +858,10 @@ class ColourScheme(DesktopTest):
         wait_for("the parity command to be enabled",
                  lambda: parity.getState().contains(accessible.pyatspi.STATE_ENABLED))
         self.click_control(parity)
+
+    def faint_texts(self):
+        """The position numbers and coloured captions below 4.5 : 1 on the screen, and how many
+        texts were measured."""
         numbers = wait_for("the position numbers", lambda: [
             node for node in self.app.walk()
             if node.getRoleName() == "label" and node.name.startswith("Positionsnummer")] or None)
@@ -856,8 +875,31 @@ class ColourScheme(DesktopTest):
             if contrast(text, background) < 4.5:
                 faint.append(f"{node.name}: {text} on {background}, "
                              f"{contrast(text, background):.2f} : 1")
-        self.assertEqual(faint, [], f"{len(faint)} of {len(numbers) + len(captions)} texts "
-                                    "are below 4.5 : 1")
+        return faint, len(numbers) + len(captions)
+
+    def test_position_numbers_and_captions_are_legible_after_a_lesson(self):
+        self.run_lesson()
+        faint, measured = self.faint_texts()
+        self.assertEqual(faint, [], f"{len(faint)} of {measured} texts are below 4.5 : 1")
+
+    def memo_backgrounds(self):
+        screen = Screen(self.desktop)
+        return {name: self.painted(screen, self.control(name))[1] for name in MEMO_BACKGROUNDS}
+
+    def test_a_scheme_chosen_while_running_recolours_the_lesson(self):
+        self.run_lesson()
+        self.choose_scheme(self.scheme)
+        # The memos keep their own colours: a theme that hands its palette to every widget
+        # must not wash them out.
+        try:
+            wait_for("every text legible and the memos in their colours under the new scheme",
+                     lambda: not self.faint_texts()[0] and
+                     self.memo_backgrounds() == MEMO_BACKGROUNDS, timeout=15.0)
+        except AssertionError:
+            faint, measured = self.faint_texts()
+            self.fail(f"{len(faint)} of {measured} texts are below 4.5 : 1: {faint}; "
+                      f"the memos' backgrounds {self.memo_backgrounds()}")
+
 
 class ScreenFit(DesktopTest):
     """The window on a screen where it may not fit: inside the screen, its
