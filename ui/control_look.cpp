@@ -110,7 +110,7 @@ QFont FontOf(FontId id, int percent) {
     return MakeWindowFont(percent);
 }
 
-void ApplyColors(QWidget* widget, ColorId text, ColorId background) {
+void ApplyColors(QWidget* widget, ColorId text, ColorId background, const QColor& shownText) {
     if (text == ColorId::Default && background == ColorId::Default)
         return;
     // The cells of a grid start from the same palette and get the same colours: the coloured
@@ -123,7 +123,8 @@ void ApplyColors(QWidget* widget, ColorId text, ColorId background) {
         if (text != ColorId::Default)
             for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
                 for (auto group : {QPalette::Active, QPalette::Inactive})
-                    made.setColor(group, role, ColorOf(text));
+                    made.setColor(group, role,
+                                  shownText.isValid() ? shownText : ColorOf(text));
         if (background != ColorId::Default)
             for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
                 made.setColor(role, ColorOf(background));

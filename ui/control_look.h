@@ -19,7 +19,8 @@ QFont CourierFont(int pointSize, int percent = 100);
 QFont FontOf(layout::FontId id, int percent = 100);
 
 // Colours a control: text in the roles that its kind paints text with, the background in the
-// roles that it fills.
-void ApplyColors(QWidget* widget, layout::ColorId text, layout::ColorId background);
+// roles that it fills. The text is shown in the given colour where one is given, else in its own.
+void ApplyColors(QWidget* widget, layout::ColorId text, layout::ColorId background,
+                 const QColor& shownText = {});
 
 } // namespace bitlupe

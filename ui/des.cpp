@@ -6,10 +6,12 @@
 #include "ui/accessibility.h"
 #include "ui/block_marks.h"
 #include "ui/cell_hints.h"
+#include "ui/control_colours.h"
 #include "ui/control_look.h"
 #include "ui/form_builder.h"
 #include "ui/form_keyboard.h"
 #include "ui/form_zoom.h"
+#include "ui/full_screen_pause.h"
 #include "ui/message_box.h"
 #include "ui/presentation.h"
 #include "ui/widgets/windows1252.h"
@@ -75,9 +77,7 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     setWindowTitle(QStringLiteral("Bitlupe"));
     setWindowIcon(QIcon(QStringLiteral(":/bitlupe/bitlupe.svg")));
     setFont(MakeWindowFont());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ColorOf(layout::ColorId::BtnFace));
-    setPalette(palette);
+    Colours = new TControlColours(this);
 
     // The controls keep their designed places; a smaller window scrolls.
     ClientScroller = new QScrollArea(this);
@@ -91,7 +91,7 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     ClientArea = new QWidget;
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
 
-    BuildFixedLayout(*this, ClientArea);
+    BuildFixedLayout(*this, ClientArea, *Colours);
     for (TEdit* count : {InputEdit, BinaryEdit, ASCIIEdit, EightBitGroupsEdit, AchtBitGroupEdit})
         count->SetShowWholeText(true);
     ConnectCommands();
@@ -102,6 +102,7 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     Keyboard = new TFormKeyboard(this, BuildTabOrder(Panel1), DeleteBitBtn);
     Zoom = new TFormZoom(this, *this, Cells, ClientScroller);
     auto* presentation = new TPresentation(this, *Zoom, ClientArea->size());
+    new TFullScreenPause(this);
     BuildWindowKeys({*this, *this, *Zoom, *presentation});
     // Screen readers offer the block keys with the arrows' actions.
     CharacterBlockUpDown->SetArrowKeys(KeySequences(WindowKeyNamed("NextBlock")).value(0),
@@ -141,7 +142,7 @@ void TForm1::ConnectCommands() {
 void TForm1::FormCreate(QObject*) {
     Random->SeedFromClock();
     DesState->CurrentBlock = 1;
-    BuildGrids(*this, Cells);
+    BuildGrids(*this, Cells, *Colours);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

@@ -19,6 +19,7 @@ class QScrollArea;
 namespace bitlupe {
 
 class TBlockMarks;
+class TControlColours;
 class TFormKeyboard;
 class TFormZoom;
 
@@ -73,6 +74,7 @@ private:
     TFormKeyboard* Keyboard = nullptr;
     TFormZoom* Zoom = nullptr;
     TBlockMarks* BlockMarks = nullptr;
+    TControlColours* Colours = nullptr;
 };
 
 // The program's one main window, set while it is being created.

@@ -3,6 +3,7 @@
 #include "ui/form_builder.h"
 
 #include "core/cell_access.h"
+#include "ui/control_colours.h"
 #include "ui/control_look.h"
 
 #include <functional>
@@ -47,14 +48,15 @@ void PlaceAtZoom(Control* control, const ControlSpec& spec, int percent) {
     }
 }
 
-template <typename Control> Control* CreateControl(const ControlSpec& spec, QWidget* parent) {
+template <typename Control>
+Control* CreateControl(const ControlSpec& spec, QWidget* parent, TControlColours& colours) {
     Control* control = nullptr;
     if constexpr (std::is_same_v<Control, TBitBtn>)
         control = new TBitBtn(spec.Kind, parent);
     else
         control = new Control(parent);
     control->setObjectName(Text(spec.Name));
-    ApplyColors(control, spec.TextColor, spec.Background);
+    colours.Colour(control, spec.TextColor, spec.Background);
     PlaceAtZoom(control, spec, 100);
 
     const QString caption = Text(spec.Caption);
@@ -120,7 +122,7 @@ QSize ContentSize(const TFormControls& controls) {
     return {corner.x() + 1, corner.y() + 1};
 }
 
-void BuildFixedLayout(TFormControls& controls, QWidget* clientArea) {
+void BuildFixedLayout(TFormControls& controls, QWidget* clientArea, TControlColours& colours) {
     std::map<std::string_view, QWidget*> byName{{"Form1", clientArea}};
     for (const ControlSpec& spec : FixedLayout) {
         QWidget* parent = byName.at(spec.Parent);
@@ -128,7 +130,7 @@ void BuildFixedLayout(TFormControls& controls, QWidget* clientArea) {
             [&](auto member) {
                 using Control =
                     std::remove_pointer_t<std::remove_reference_t<decltype(controls.*member)>>;
-                Control* control = CreateControl<Control>(spec, parent);
+                Control* control = CreateControl<Control>(spec, parent, colours);
                 controls.*member = control;
                 byName[spec.Name] = control;
             },
@@ -136,7 +138,7 @@ void BuildFixedLayout(TFormControls& controls, QWidget* clientArea) {
     }
 }
 
-void BuildGrids(TFormControls& controls, TCellGrids& cells) {
+void BuildGrids(TFormControls& controls, TCellGrids& cells, TControlColours& colours) {
     for (const WindowGrid& grid : WindowGrids) {
         const CellGridDescription& description = Describe(grid.Grid);
         TGroupBox* parent = controls.*grid.Parent;
@@ -156,7 +158,7 @@ void BuildGrids(TFormControls& controls, TCellGrids& cells) {
             const ColorId textColor = parityCell ? look.ParityTextColor : look.TextColor;
             if constexpr (std::is_same_v<Control, TEdit>)
                 control->SetKeepColoursWhenDisabled(true);
-            ApplyColors(control, textColor, background);
+            colours.Colour(control, textColor, background);
             // A cell panel paints every pixel itself. Filled by the toolkit as well, it would
             // count as opaque, and its group's first paint would be clipped around every cell:
             // a region so ragged that filling through it took longer than drawing the cells.

@@ -14,13 +14,16 @@ class QWidget;
 
 namespace bitlupe {
 
+class TControlColours;
+
 // Builds the fixed controls of the layout table into the client area, each container before its
-// children, and stores each in its member.
-void BuildFixedLayout(TFormControls& controls, QWidget* clientArea);
+// children, colours each through the window's colours and stores each in its member.
+void BuildFixedLayout(TFormControls& controls, QWidget* clientArea, TControlColours& colours);
 
 // Builds the ten grids of cells and number labels from their tables, stores them in their
-// members and registers every cell with the cell grids.
-void BuildGrids(TFormControls& controls, TCellGrids& cells);
+// members, colours them through the window's colours and registers every cell with the cell
+// grids.
+void BuildGrids(TFormControls& controls, TCellGrids& cells, TControlColours& colours);
 
 // Chains the focus through each container's controls in turn, depth first, as the lesson's tab
 // order runs; returns the buttons in that order, which is the order the keys search them in.

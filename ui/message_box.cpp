@@ -5,9 +5,7 @@
 #include "ui/des_layout.h"
 #include "ui/form_zoom.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
@@ -18,35 +16,10 @@ namespace {
 // The width beyond which a message box wraps its text on a large screen.
 constexpr int MessageWrapWidth = 500;
 
-// On Wayland no window can give the keyboard to another. A compositor may keep it on a full-screen
-// window although the window's own box opens over it (sway does, and answers the box's request
-// for activation by marking it urgent only), and to a keyboard user the lesson looks frozen. So
-// there the window leaves full screen while its box is open and goes back once it is closed.
-class TFullScreenPause {
-public:
-    explicit TFullScreenPause(QWidget* window) {
-        if (window == nullptr || !window->isFullScreen() ||
-            !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-            return;
-        Window = window;
-        Window->setWindowState(Window->windowState() & ~Qt::WindowFullScreen);
-    }
-    ~TFullScreenPause() {
-        if (!Window.isNull())
-            Window->setWindowState(Window->windowState() | Qt::WindowFullScreen);
-    }
-    TFullScreenPause(const TFullScreenPause&) = delete;
-    TFullScreenPause& operator=(const TFullScreenPause&) = delete;
-
-private:
-    QPointer<QWidget> Window;
-};
-
 } // namespace
 
 void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                     const QString& text) {
-    const TFullScreenPause pause(parent != nullptr ? parent->window() : nullptr);
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent,
                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint);

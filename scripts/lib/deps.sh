@@ -22,6 +22,8 @@ BITLUPE_TEST_PACKAGES=(
   openbox xdotool x11-xkb-utils xkb-data dbus at-spi2-core python3-pyatspi python3-gi
   # The screen reader whose speech the end-to-end test of the spoken lesson reads.
   orca
+  # The colour-scheme plugin whose schemes the end-to-end colour tests choose.
+  qt6ct
   build-essential debhelper lintian man-db
 )
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -36,6 +37,34 @@ QColor DarkerToContrast(const QColor& colour, const QColor& against, double cont
         }
     }
     return Shade(hsl, lightest);
+}
+
+// The shade of the colour's hue and saturation nearest to its own lightness, lighter or darker
+// as asked, whose contrast against the other colour reaches the given one; none when no shade in
+// that direction does. The luminance grows with the lightness, so the shades that reach it are
+// those beyond one luminance.
+std::optional<QColor> ShadeToContrast(const QColor& colour, const QColor& against,
+                                      double contrast, bool lighter) {
+    const double other = RelativeLuminance(against);
+    const auto reaches = [&](const QColor& shade) {
+        const double luminance = RelativeLuminance(shade);
+        return lighter ? luminance >= contrast * (other + 0.05) - 0.05
+                       : luminance <= (other + 0.05) / contrast - 0.05;
+    };
+    const QColor hsl = colour.toHsl();
+    int low = lighter ? hsl.lightness() : 0;
+    int high = lighter ? 255 : hsl.lightness();
+    if (!reaches(Shade(hsl, lighter ? high : low)))
+        return std::nullopt;
+    // The nearest lightness that reaches it: the lowest when lighter, the highest when darker.
+    while (low < high) {
+        const int middle = lighter ? (low + high) / 2 : (low + high + 1) / 2;
+        if (reaches(Shade(hsl, middle)) == lighter)
+            high = lighter ? middle : middle - 1;
+        else
+            low = lighter ? middle + 1 : middle;
+    }
+    return Shade(hsl, low);
 }
 
 TColourPair MakeLegible(const TColourPair& pair, double contrast);
@@ -90,7 +119,24 @@ TColourPair MakeLegible(const TColourPair& pair, double contrast) {
     contrast = std::max(contrast, LegibleContrast);
     if (RelativeLuminance(pair.Text) <= RelativeLuminance(pair.Background))
         return {DarkerToContrast(pair.Text, pair.Background, contrast), pair.Background};
+    // A light text on a dark background, as a dark desktop gives it, grows lighter; only where
+    // it cannot does the background darken.
+    if (const auto lighter = ShadeToContrast(pair.Text, pair.Background, contrast, true))
+        return {*lighter, pair.Background};
     return {pair.Text, DarkerToContrast(pair.Background, pair.Text, contrast)};
 }
 
 } // namespace
+
+QColor FixedTextOn(const QColor& text, const QColor& background, const QColor& chosenFor,
+                   double contrast) {
+    if (ContrastRatio(text, background) >= contrast ||
+        ContrastRatio(background, chosenFor) < SameBackgroundContrast)
+        return text;
+    const bool lighterFirst =
+        ContrastRatio(Qt::white, background) >= ContrastRatio(Qt::black, background);
+    for (const bool lighter : {lighterFirst, !lighterFirst})
+        if (const auto shade = ShadeToContrast(text, background, contrast, lighter))
+            return *shade;
+    return lighterFirst ? QColor(Qt::white) : QColor(Qt::black);
+}

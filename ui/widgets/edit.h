@@ -26,7 +26,7 @@ public:
     void AdjustHeightToFont();
 
     // Disabled cells keep the text and background colours of their palette instead of
-    // being greyed; a pair without legible contrast is drawn with its darker colour darkened.
+    // being greyed; a pair without legible contrast is made legible as LegiblePair makes it.
     void SetKeepColoursWhenDisabled(bool keep);
     bool KeepColoursWhenDisabled() const { return KeepColours; }
 

@@ -1,0 +1,340 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/ui/form_fixture.h"
+#include "tests/ui/widgets/painted_text.h"
+#include "ui/control_look.h"
+#include "ui/des_layout.h"
+#include "ui/key_overview.h"
+
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QPlainTextEdit>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QToolTip>
+
+#include <array>
+
+namespace bitlupe::testing {
+namespace {
+
+using layout::ColorId;
+
+// A desktop's palette as qt6ct writes it: one colour per role, in QPalette::ColorRole's order
+// (window text, button, light, midlight, dark, mid, text, bright text, button text, base, window,
+// shadow, highlight, highlighted text, link, link visited, alternate base, no role, tooltip base,
+// tooltip text, placeholder text), for the active and the disabled group.
+using TRoles = std::array<QRgb, 21>;
+
+struct TScheme {
+    const char* Name;
+    bool Classic; // the light palette that the toolkit starts with
+    TRoles Active;
+    TRoles Disabled;
+};
+
+// qt6ct's "darker", as Debian ships it.
+constexpr TRoles DarkerActive{
+    0xffffffff, 0xff424245, 0xff979797, 0xff5e5c5b, 0xff302f2e, 0xff4a4947, 0xffffffff,
+    0xffffffff, 0xffffffff, 0xff3d3d3d, 0xff222020, 0xffe7e4e0, 0xff12608a, 0xfff9f9f9,
+    0xff0986d3, 0xffa70b06, 0xff5c5b5a, 0xffffffff, 0xff3f3f36, 0xffffffff, 0x80ffffff};
+constexpr TRoles DarkerDisabled{
+    0xff808080, 0xff424245, 0xff979797, 0xff5e5c5b, 0xff302f2e, 0xff4a4947, 0xff808080,
+    0xffffffff, 0xff808080, 0xff3d3d3d, 0xff222020, 0xffe7e4e0, 0xff12608a, 0xff808080,
+    0xff0986d3, 0xffa70b06, 0xff5c5b5a, 0xffffffff, 0xff3f3f36, 0xffffffff, 0x80ffffff};
+// High contrast, white on black and black on white, as low-vision users choose them.
+constexpr TRoles WhiteOnBlack{
+    0xffffffff, 0xff000000, 0xffffffff, 0xffc0c0c0, 0xff808080, 0xffa0a0a0, 0xffffffff,
+    0xffffffff, 0xffffffff, 0xff000000, 0xff000000, 0xff000000, 0xff00ffff, 0xff000000,
+    0xffffff00, 0xffff80ff, 0xff202020, 0xff000000, 0xff000000, 0xffffffff, 0xffc0c0c0};
+constexpr TRoles WhiteOnBlackDisabled{
+    0xffa0a0a0, 0xff000000, 0xffffffff, 0xffc0c0c0, 0xff808080, 0xffa0a0a0, 0xffa0a0a0,
+    0xffffffff, 0xffa0a0a0, 0xff000000, 0xff000000, 0xff000000, 0xff00ffff, 0xff000000,
+    0xffffff00, 0xffff80ff, 0xff202020, 0xff000000, 0xff000000, 0xffffffff, 0xffc0c0c0};
+constexpr TRoles BlackOnWhite{
+    0xff000000, 0xffffffff, 0xffffffff, 0xffe0e0e0, 0xff000000, 0xff808080, 0xff000000,
+    0xffffffff, 0xff000000, 0xffffffff, 0xffffffff, 0xff000000, 0xff000080, 0xffffffff,
+    0xff0000c0, 0xff800080, 0xfff0f0f0, 0xffffffff, 0xffffffff, 0xff000000, 0xff404040};
+constexpr TRoles BlackOnWhiteDisabled{
+    0xff606060, 0xffffffff, 0xffffffff, 0xffe0e0e0, 0xff000000, 0xff808080, 0xff606060,
+    0xffffffff, 0xff606060, 0xffffffff, 0xffffffff, 0xff000000, 0xff000080, 0xffffffff,
+    0xff0000c0, 0xff800080, 0xfff0f0f0, 0xffffffff, 0xffffffff, 0xff000000, 0xff404040};
+
+const TScheme Schemes[] = {
+    {"Classic", true, {}, {}},
+    {"Darker", false, DarkerActive, DarkerDisabled},
+    {"HighContrastWhiteOnBlack", false, WhiteOnBlack, WhiteOnBlackDisabled},
+    {"HighContrastBlackOnWhite", false, BlackOnWhite, BlackOnWhiteDisabled},
+};
+
+QPalette MakePalette(const TScheme& scheme, const QPalette& classic) {
+    if (scheme.Classic)
+        return classic;
+    QPalette palette;
+    for (int role = 0; role < static_cast<int>(scheme.Active.size()); ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        for (auto group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, r, QColor::fromRgba(scheme.Active[role]));
+        palette.setColor(QPalette::Disabled, r, QColor::fromRgba(scheme.Disabled[role]));
+    }
+    return palette;
+}
+
+// One text as the window's pixels show it.
+struct TSeenText {
+    QString Where;
+    TPaintedText Painted;
+};
+
+// The part of a control in which its kind paints its text; empty where it paints none.
+QRect TextArea(QWidget& control) {
+    if (auto* edit = qobject_cast<QLineEdit*>(&control))
+        return edit->text().isEmpty() ? QRect() : LineEditContents(*edit).adjusted(0, 1, 0, -1);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(&control))
+        return memo->toPlainText().isEmpty()
+                   ? QRect()
+                   : QRect(memo->viewport()->mapTo(&control, QPoint()), memo->viewport()->size());
+    if (auto* label = qobject_cast<QLabel*>(&control))
+        return label->text().isEmpty() ? QRect() : label->contentsRect();
+    if (auto* panel = qobject_cast<TPanel*>(&control))
+        return panel->Text().isEmpty() ? QRect() : panel->contentsRect();
+    if (auto* box = qobject_cast<QGroupBox*>(&control)) {
+        if (box->title().isEmpty())
+            return {};
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        option.textAlignment = box->alignment();
+        return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                            box);
+    }
+    if (auto* button = qobject_cast<TBitBtn*>(&control)) {
+        // The caption stands right of the 18-pixel picture and its 4-pixel gap, the two
+        // centred together.
+        const int width = button->fontMetrics().horizontalAdvance(
+            QString(button->text()).remove(QLatin1Char('&')));
+        const int left = (button->width() - 18 - 4 - width) / 2 + 18 + 4;
+        return {left, 4, width, button->height() - 8};
+    }
+    if (auto* radio = qobject_cast<QRadioButton*>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        return radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+    }
+    return {};
+}
+
+// Every text of the window that is painted: on enabled controls, and on the disabled edits,
+// whose texts the lesson writes. Disabled buttons and radio items are greyed as the desktop
+// greys what cannot be used.
+std::vector<TSeenText> SeeTexts(QWidget& window) {
+    const QImage shot = window.grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    std::vector<TSeenText> seen;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window) ||
+            (!control->isEnabled() && qobject_cast<QLineEdit*>(control) == nullptr))
+            continue;
+        const QString name = control->objectName().isEmpty()
+                                 ? QString::fromLatin1(control->metaObject()->className()) + " " +
+                                       control->parentWidget()->objectName()
+                                 : control->objectName();
+        std::vector<std::pair<QString, QRect>> areas{{name, TextArea(*control)}};
+        if (auto* bar = qobject_cast<TStatusBar*>(control))
+            for (int panel = 0; panel < bar->PanelCount(); ++panel)
+                if (!bar->PanelText(panel).isEmpty())
+                    areas.emplace_back(name + " " + QString::number(panel),
+                                       bar->PanelRect(panel).adjusted(2, 2, -2, -2));
+        for (const auto& [where, area] : areas) {
+            if (area.isEmpty())
+                continue;
+            const QRect onWindow(control->mapTo(&window, area.topLeft()), area.size());
+            const QRect inShot(onWindow.topLeft() * ratio, onWindow.size() * ratio);
+            seen.push_back({where, MeasureImage(shot, inShot.intersected(shot.rect()))});
+        }
+    }
+    return seen;
+}
+
+// Texts whose colours are both fixed keep them on every desktop, legible or not.
+bool BothColoursFixed(const QString& name) {
+    for (const layout::ControlSpec& spec : layout::FixedLayout)
+        if (name == QString::fromUtf8(spec.Name.data(), static_cast<qsizetype>(spec.Name.size())))
+            return spec.Background == ColorId::GradientActiveCaption ||
+                   spec.Background == ColorId::Navy || spec.Background == ColorId::MoneyGreen;
+    return false;
+}
+
+class ColourSchemeTest : public FormTest, public ::testing::WithParamInterface<TScheme> {
+protected:
+    void SetUp() override {
+        Classic = QApplication::palette();
+        QApplication::setPalette(MakePalette(GetParam(), Classic));
+        FormTest::SetUp();
+    }
+    void TearDown() override {
+        Form.reset();
+        QApplication::setPalette(Classic);
+    }
+    void RunLesson() {
+        Convert();
+        PressUp();
+        Click(Form->RandomKeyBitBtn);
+        Click(Form->ParityBitBtn);
+        QApplication::processEvents();
+    }
+    // The lesson of the fixture, in a second window built under the classic palette, after
+    // which the desktop switches to the scheme.
+    std::unique_ptr<TForm1> SwitchedWindow() {
+        QApplication::setPalette(Classic);
+        auto form = std::make_unique<TForm1>(
+            nullptr,
+            std::make_unique<CyclingRandom>(std::vector<int>{33, 1, 94, 0, 200, 65, 222}));
+        std::swap(form, Form);
+        Form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        RunLesson();
+        QApplication::setPalette(MakePalette(GetParam(), Classic));
+        // The window is coloured afresh once Qt has told every control.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return Form->palette().color(QPalette::Window) ==
+                   QApplication::palette().color(QPalette::Button);
+        }));
+        QApplication::processEvents();
+        std::swap(form, Form);
+        return form;
+    }
+    void ExpectLegible(const std::vector<TSeenText>& texts) {
+        for (const TSeenText& text : texts) {
+            if (BothColoursFixed(text.Where))
+                continue;
+            EXPECT_GE(text.Painted.Contrast(), LegibleContrast)
+                << text.Where.toStdString() << ": " << text.Painted.Text.name().toStdString()
+                << " on " << text.Painted.Background.name().toStdString();
+        }
+    }
+    QPalette Classic;
+};
+
+// On the classic palette every control shows the colours of the layout tables, as they are.
+TEST_P(ColourSchemeTest, TheTablesColoursAreKeptWhereTheyStandOnTheirOwnBackground) {
+    RunLesson();
+    const bool classic = GetParam().Classic;
+    for (const layout::ControlSpec& spec : layout::FixedLayout) {
+        const QString name =
+            QString::fromUtf8(spec.Name.data(), static_cast<qsizetype>(spec.Name.size()));
+        auto* control = Form->findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << spec.Name;
+        const bool fixedPair = spec.Background != ColorId::Default &&
+                               spec.Background != ColorId::Window &&
+                               spec.Background != ColorId::BtnFace;
+        if (spec.TextColor != ColorId::Default && (classic || fixedPair)) {
+            EXPECT_EQ(control->palette().color(QPalette::Active, QPalette::WindowText),
+                      ColorOf(spec.TextColor))
+                << spec.Name;
+        }
+        if (spec.Background != ColorId::Default) {
+            EXPECT_EQ(control->palette().color(QPalette::Active, QPalette::Base),
+                      ColorOf(spec.Background))
+                << spec.Name;
+        }
+    }
+    for (const layout::WindowGrid& grid : layout::WindowGrids) {
+        const auto expect = [&](const auto& look, int n) {
+            const bool parity = IsParityCell(grid.Grid, n);
+            const ColorId text = parity ? look.ParityTextColor : look.TextColor;
+            const ColorId background = parity ? look.ParityBackground : look.Background;
+            const QString name =
+                QString::fromUtf8(look.Name.data(), static_cast<qsizetype>(look.Name.size())) +
+                QString::number(n);
+            auto* control = Form->findChild<QWidget*>(name);
+            ASSERT_NE(control, nullptr) << name.toStdString();
+            const bool fixedPair =
+                background == ColorId::Navy || background == ColorId::Green ||
+                background == ColorId::GradientActiveCaption;
+            // A label without a colour of its own shows the desktop's text colour.
+            if (text != ColorId::Default && (classic || fixedPair)) {
+                EXPECT_EQ(control->palette().color(QPalette::Active, QPalette::WindowText),
+                          ColorOf(text))
+                    << name.toStdString();
+            }
+        };
+        for (int n = 1; n <= Describe(grid.Grid).Count; ++n) {
+            expect(grid.Cells, n);
+            expect(grid.Labels, n);
+        }
+    }
+}
+
+TEST_P(ColourSchemeTest, EveryTextIsLegibleAfterALessonOnDesktopsOtherThanTheClassic) {
+    RunLesson();
+    const std::vector<TSeenText> texts = SeeTexts(*Form);
+    // Captions, every number of the five label grids and every cell, the memos and edits.
+    EXPECT_GT(texts.size(), 600U);
+    if (GetParam().Classic) {
+        // The design's own pairs, the red captions among them, stay as they were drawn.
+        for (const TSeenText& text : texts)
+            if (text.Where == "StaticText14") {
+                EXPECT_LT(text.Painted.Contrast(), LegibleContrast);
+            }
+        return;
+    }
+    ExpectLegible(texts);
+}
+
+TEST_P(ColourSchemeTest, TheCellHintAndTheKeyOverviewAreLegible) {
+    if (GetParam().Classic)
+        GTEST_SKIP() << "the classic palette is the desktop's own";
+    RunLesson();
+    QWidget* cell = Form->CellWidget(CellGrid::KeyBitEdits, 3);
+    const QPoint local = cell->rect().center();
+    QHelpEvent help(QEvent::ToolTip, local, cell->mapToGlobal(local));
+    QApplication::sendEvent(cell, &help);
+    QWidget* tip = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->inherits("QTipLabel") && widget->isVisible())
+                tip = widget;
+        return tip != nullptr;
+    }));
+    const TPaintedText hint = MeasureImage(tip->grab().toImage(), tip->rect().adjusted(2, 2, -2, -2));
+    EXPECT_GE(hint.Contrast(), LegibleContrast)
+        << hint.Text.name().toStdString() << " on " << hint.Background.name().toStdString();
+    QToolTip::hideText();
+
+    QTest::keyClick(Form.get(), Qt::Key_F1);
+    TKeyOverview* overview = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        overview = Form->findChild<TKeyOverview*>();
+        return overview != nullptr && overview->isVisible();
+    }));
+    const std::vector<TSeenText> listed = SeeTexts(*overview);
+    EXPECT_GT(listed.size(), 10U);
+    ExpectLegible(listed);
+    overview->close();
+}
+
+TEST_P(ColourSchemeTest, APaletteChangeWhileRunningGivesWhatAStartUnderThePaletteGives) {
+    RunLesson();
+    const std::vector<TSeenText> started = SeeTexts(*Form);
+    const std::unique_ptr<TForm1> switched = SwitchedWindow();
+    const std::vector<TSeenText> changed = SeeTexts(*switched);
+    // Both windows have their controls in the same order.
+    ASSERT_EQ(changed.size(), started.size());
+    for (std::size_t i = 0; i < started.size(); ++i) {
+        ASSERT_EQ(changed[i].Where, started[i].Where);
+        EXPECT_EQ(changed[i].Painted.Text, started[i].Painted.Text) << started[i].Where.toStdString();
+        EXPECT_EQ(changed[i].Painted.Background, started[i].Painted.Background)
+            << started[i].Where.toStdString();
+    }
+    if (!GetParam().Classic)
+        ExpectLegible(changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ColourSchemeTest, ::testing::ValuesIn(Schemes),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace bitlupe::testing

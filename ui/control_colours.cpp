@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/control_colours.h"
+
+#include "ui/control_look.h"
+#include "ui/widgets/contrast.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+
+namespace bitlupe {
+
+using layout::ColorId;
+
+namespace {
+
+// The desktop's colours as the tables' fixed colours were chosen against: a light desktop with a
+// light grey button face and white fields.
+struct TChosenBackground {
+    ColorId Id;
+    QRgb Colour;
+};
+
+// What a shifted colour aims for, above the legible 4.5 : 1: antialiasing paints the thin strokes
+// of the small numbers in no pixel with the full colour.
+constexpr double AimedContrast = 5.5;
+
+constexpr TChosenBackground ChosenBackgrounds[] = {
+    {ColorId::BtnFace, 0xffefefef},
+    {ColorId::Window, 0xffffffff},
+    {ColorId::Highlight, 0xff308cc6},
+};
+
+bool IsDesktopColour(ColorId id) {
+    switch (id) {
+    case ColorId::Default:
+    case ColorId::BtnFace:
+    case ColorId::Window:
+    case ColorId::WindowText:
+    case ColorId::BtnText:
+    case ColorId::Highlight:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsField(const QWidget* control) {
+    return qobject_cast<const QLineEdit*>(control) != nullptr ||
+           qobject_cast<const QAbstractScrollArea*>(control) != nullptr;
+}
+
+} // namespace
+
+TControlColours::TControlColours(QWidget* window) : QObject(window), Window(window) {
+    ColourWindow();
+    window->installEventFilter(this);
+}
+
+void TControlColours::ColourWindow() {
+    QPalette palette;
+    palette.setColor(QPalette::Window, ColorOf(ColorId::BtnFace));
+    Window->setPalette(palette);
+}
+
+QColor TControlColours::TextOn(ColorId text, ColorId background, bool field) {
+    if (IsDesktopColour(text) || !IsDesktopColour(background))
+        return ColorOf(text);
+    if (background == ColorId::Default)
+        background = field ? ColorId::Window : ColorId::BtnFace;
+    const qint64 palette = QApplication::palette().cacheKey();
+    if (palette != ShownFor) {
+        Shown.clear();
+        ShownFor = palette;
+    }
+    const int key = static_cast<int>(text) * 256 + static_cast<int>(background);
+    if (const auto found = Shown.constFind(key); found != Shown.cend())
+        return *found;
+    QColor chosenFor;
+    for (const TChosenBackground& chosen : ChosenBackgrounds)
+        if (chosen.Id == background)
+            chosenFor = QColor::fromRgba(chosen.Colour);
+    const QColor shown = FixedTextOn(ColorOf(text), ColorOf(background), chosenFor, AimedContrast);
+    Shown.insert(key, shown);
+    return shown;
+}
+
+void TControlColours::Colour(QWidget* control, ColorId text, ColorId background) {
+    Controls.push_back({control, text, background});
+    Apply(Controls.back());
+}
+
+void TControlColours::Apply(const TColoured& coloured) {
+    ApplyColors(coloured.Control, coloured.Text, coloured.Background,
+                TextOn(coloured.Text, coloured.Background, IsField(coloured.Control)));
+}
+
+bool TControlColours::eventFilter(QObject* watched, QEvent* event) {
+    // Qt tells every widget of the new palette in turn: the controls are coloured once it has
+    // told them all.
+    if (watched == Window && event->type() == QEvent::ApplicationPaletteChange &&
+        !RecolourPending) {
+        RecolourPending = true;
+        QMetaObject::invokeMethod(this, &TControlColours::Recolour, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TControlColours::Recolour() {
+    RecolourPending = false;
+    ColourWindow();
+    // The colours set from the old palette go first, so that every widget starts again from the
+    // window's. Some platform themes hand the new palette to every widget as its own (qt6ct
+    // does); kept, it would hide the controls' colours, a memo's inside included.
+    for (QWidget* widget : Window->findChildren<QWidget*>())
+        widget->setPalette(QPalette());
+    for (const TColoured& coloured : Controls)
+        Apply(coloured);
+}
+
+} // namespace bitlupe

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/des_layout.h"
+
+#include <QColor>
+#include <QHash>
+#include <QObject>
+
+#include <vector>
+
+class QWidget;
+
+namespace bitlupe {
+
+// The colours of the window's controls under the desktop's palette. The desktop's colours come
+// from its palette; a fixed colour of the tables keeps its value where it stands on the
+// background it was chosen for, or on another fixed colour, and is made legible where the desktop
+// has put another background behind it. When the desktop changes its palette while the lesson
+// runs, every control is coloured afresh.
+class TControlColours : public QObject {
+    Q_OBJECT
+
+public:
+    // Gives the window the button face as its background and follows the desktop's palette.
+    explicit TControlColours(QWidget* window);
+
+    // Colours a control, and colours it again after every change of the desktop's palette; the
+    // control lives as long as the window.
+    void Colour(QWidget* control, layout::ColorId text, layout::ColorId background);
+
+    // The colour a text of the tables is painted in on a background under the current palette;
+    // a field (an edit) without a background of its own is filled with the window colour, any
+    // other control shows the button face behind it. Worked out once per palette.
+    QColor TextOn(layout::ColorId text, layout::ColorId background, bool field);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct TColoured {
+        QWidget* Control;
+        layout::ColorId Text;
+        layout::ColorId Background;
+    };
+
+    void ColourWindow();
+    void Apply(const TColoured& coloured);
+    void Recolour();
+
+    QWidget* Window;
+    std::vector<TColoured> Controls;
+    bool RecolourPending = false;
+    // The text colours worked out for the palette with this key.
+    qint64 ShownFor = 0;
+    QHash<int, QColor> Shown;
+};
+
+} // namespace bitlupe
