@@ -4,8 +4,8 @@
 
 #include "core/blocks.h"
 #include "ui/accessibility.h"
-#include "ui/control_look.h"
 #include "ui/des_layout.h"
+#include "ui/form_zoom.h"
 #include "ui/widgets/windows1252.h"
 
 #include <QHelpEvent>
@@ -169,16 +169,16 @@ std::optional<CellRef> SourceOf(CellGrid grid, int cell) {
     return std::nullopt;
 }
 
-TSourceOutline::TSourceOutline(QWidget* parent) : QWidget(parent) {
+TSourceOutline::TSourceOutline(QWidget* parent, const TFormZoom& zoom)
+    : QWidget(parent), Zoom(zoom) {
     setObjectName(QStringLiteral("SourceOutline"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
 }
 
-void TSourceOutline::Surround(const QWidget* cell, int percent) {
-    Zoom = percent;
-    const int margin = layout::Scaled(Margin, percent);
+void TSourceOutline::Surround(const QWidget* cell) {
+    const int margin = layout::Scaled(Margin, Zoom.Percent());
     const QPoint corner = cell->mapTo(parentWidget(), QPoint(0, 0));
     setGeometry(QRect(corner, cell->size()).adjusted(-margin, -margin, margin, margin));
     raise();
@@ -189,7 +189,7 @@ void TSourceOutline::paintEvent(QPaintEvent*) {
     // Dark outside, bright inside: it stands out on the blue block cells and
     // on the white and green key bit cells alike. The two lines fill the margin, a third of it
     // dark, and grow with the zoom.
-    const int margin = layout::Scaled(Margin, Zoom);
+    const int margin = layout::Scaled(Margin, Zoom.Percent());
     const int dark = std::max(1, margin / 3);
     QPainter painter(this);
     const auto ring = [&](int inset, int width, const QColor& color) {
@@ -203,9 +203,9 @@ void TSourceOutline::paintEvent(QPaintEvent*) {
 }
 
 TCellHints::TCellHints(QObject* owner, const TCellGrids& cells, const TDesState& state,
-                       QWidget* outlineParent)
+                       QWidget* outlineParent, const TFormZoom& zoom)
     : QObject(owner), Grids(cells), State(state) {
-    Outline = new TSourceOutline(outlineParent);
+    Outline = new TSourceOutline(outlineParent, zoom);
     for (const CellGrid grid : AllCellGrids) {
         for (int n = 1; n <= Describe(grid).Count; ++n) {
             const TBitCell& cell = cells.Cell(grid, n);
@@ -223,15 +223,13 @@ bool TCellHints::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ToolTip: {
         const auto* help = static_cast<QHelpEvent*>(event);
-        // The tooltip is a window of its own, whose font follows only the tooltips' own.
-        QToolTip::setFont(MakeWindowFont(Zoom));
         QToolTip::showText(help->globalPos(), CellHint(State, cell),
                            static_cast<QWidget*>(watched));
         return true;
     }
     case QEvent::Enter:
         if (const auto source = SourceOf(cell.Grid(), cell.Number()); source && Outline)
-            Outline->Surround(Grids.Cell(source->Grid, source->Cell).Widget(), Zoom);
+            Outline->Surround(Grids.Cell(source->Grid, source->Cell).Widget());
         break;
     case QEvent::Leave:
     case QEvent::Hide:

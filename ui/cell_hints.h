@@ -15,6 +15,8 @@
 
 namespace bitlupe {
 
+class TFormZoom;
+
 // Where the bit of a cell comes from, in German, from the cell and what the program state
 // holds right now.
 QString CellHint(const TDesState& state, const TBitCell& cell);
@@ -30,23 +32,23 @@ std::optional<CellRef> SourceOf(CellGrid grid, int cell);
 
 // A frame around a source cell, drawn above it; it lets the pointer through
 // and paints nothing inside, so the cell keeps its own look.
+// Drawn at the window's zoom: the margin and the lines grow with it.
 class TSourceOutline : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TSourceOutline(QWidget* parent);
+    TSourceOutline(QWidget* parent, const TFormZoom& zoom);
 
     // Margin between the cell's edge and the outside of the frame, at 100 %.
     static constexpr int Margin = 3;
 
-    // At the zoom of the window, in percent: the margin and the lines grow with it.
-    void Surround(const QWidget* cell, int percent = 100);
+    void Surround(const QWidget* cell);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int Zoom = 100;
+    const TFormZoom& Zoom;
 };
 
 // Shows CellHint as the tooltip of every cell when its tooltip is due, and
@@ -57,10 +59,7 @@ class TCellHints : public QObject {
 
 public:
     TCellHints(QObject* owner, const TCellGrids& cells, const TDesState& state,
-               QWidget* outlineParent);
-
-    // The window's zoom: the tooltips are shown in the window font at it, the outline drawn at it.
-    void SetPercent(int percent) { Zoom = percent; }
+               QWidget* outlineParent, const TFormZoom& zoom);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,7 +69,6 @@ private:
     const TDesState& State;
     QHash<const QObject*, const TBitCell*> Cells;
     QPointer<TSourceOutline> Outline;
-    int Zoom = 100;
 };
 
 } // namespace bitlupe

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/control_look.h"
 
+#include "ui/widgets/bounded_cache.h"
+
 #include <QApplication>
-#include <QHash>
 #include <QPalette>
 #include <QWidget>
 
@@ -115,10 +116,8 @@ void ApplyColors(QWidget* widget, ColorId text, ColorId background, const QColor
         return;
     // The cells of a grid start from the same palette and get the same colours: the coloured
     // palette is made once and shared by all of them.
-    static QHash<TLook, QPalette> coloured;
-    const TLook look{widget->palette().cacheKey(), text, background};
-    auto palette = coloured.constFind(look);
-    if (palette == coloured.cend()) {
+    static TBoundedCache<TLook, QPalette> coloured;
+    const QPalette palette = coloured.Get({widget->palette().cacheKey(), text, background}, [&] {
         QPalette made = widget->palette();
         if (text != ColorId::Default)
             for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
@@ -128,13 +127,11 @@ void ApplyColors(QWidget* widget, ColorId text, ColorId background, const QColor
         if (background != ColorId::Default)
             for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
                 made.setColor(role, ColorOf(background));
-        if (coloured.size() > 256)
-            coloured.clear();
-        palette = coloured.insert(look, made);
-    }
+        return made;
+    });
     if (background != ColorId::Default)
         widget->setAutoFillBackground(true);
-    widget->setPalette(*palette);
+    widget->setPalette(palette);
 }
 
 } // namespace bitlupe

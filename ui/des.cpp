@@ -65,6 +65,9 @@ QString Number(long long value) {
     return QString::number(value);
 }
 
+using layout::PanelIndex;
+using layout::StatusPanel;
+
 } // namespace
 
 TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
@@ -73,6 +76,24 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
       Random(random ? std::move(random) : std::make_unique<ClockRandomGenerator>()) {
     Form1 = this;
     InitBitlupeResources();
+    // Every control is built before anything is wired to it: the fixed layout, then FormCreate,
+    // which generates the grids into it, then the tab order, which runs through both. Each
+    // behaviour is handed the controls and the behaviours that it works with, and looks up
+    // nothing, so the wiring has no order beyond what its arguments ask for.
+    BuildFixedControls();
+    FormCreate(this);
+    BuildTabOrder(Panel1);
+    Wire();
+    (new TWindowPlacement(this, QRect(DesignedPosition, DesignedOuterSize)))->Place();
+    InputMemo->setFocus();
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::BuildFixedControls() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Bitlupe"));
     setWindowIcon(QIcon(QStringLiteral(":/bitlupe/bitlupe.svg")));
@@ -94,31 +115,24 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     BuildFixedLayout(*this, ClientArea, *Colours);
     for (TEdit* count : {InputEdit, BinaryEdit, ASCIIEdit, EightBitGroupsEdit, AchtBitGroupEdit})
         count->SetShowWholeText(true);
-    ConnectCommands();
-    BlockMarks = new TBlockMarks(this, *this);
     ClientArea->resize(ContentSize(*this));
     ClientScroller->setWidget(ClientArea);
-    FormCreate(this);
-    Keyboard = new TFormKeyboard(this, BuildTabOrder(Panel1), DeleteBitBtn);
-    Zoom = new TFormZoom(this, *this, Cells, ClientScroller);
-    auto* presentation = new TPresentation(this, *Zoom, ClientArea->size());
+}
+
+void TForm1::Wire() {
+    ConnectCommands();
+    FormZoom = new TFormZoom(this, *this, Cells, ClientScroller);
+    Keyboard = new TFormKeyboard(this, DeleteBitBtn);
+    BlockMarks = new TBlockMarks(this, *this);
+    new TCellHints(this, Cells, *DesState, ClientArea, *FormZoom);
     new TFullScreenPause(this);
-    BuildWindowKeys({*this, *this, *Zoom, *presentation});
+    BuildWindowKeys({*this, *this, *FormZoom,
+                     *new TPresentation(this, *FormZoom, ClientScroller, ContentSize(*this))});
     // Screen readers offer the block keys with the arrows' actions.
     CharacterBlockUpDown->SetArrowKeys(KeySequences(WindowKeyNamed("NextBlock")).value(0),
                                        KeySequences(WindowKeyNamed("PreviousBlock")).value(0));
     DescribeWindow(*this, *CharacterBlockUpDown);
     NameCells(Cells);
-    auto* hints = new TCellHints(this, Cells, *DesState, ClientArea);
-    connect(Zoom, &TFormZoom::Zoomed, hints, &TCellHints::SetPercent);
-
-    (new TWindowPlacement(this, QRect(DesignedPosition, DesignedOuterSize)))->Place();
-    InputMemo->setFocus();
-}
-
-TForm1::~TForm1() {
-    if (Form1 == this)
-        Form1 = nullptr;
 }
 
 void TForm1::ConnectCommands() {
@@ -152,7 +166,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 int TForm1::ZoomPercent() const {
-    return Zoom->Percent();
+    return FormZoom->Percent();
 }
 
 QWidget* TForm1::CellWidget(CellGrid grid, int cell) const {
@@ -226,7 +240,7 @@ void TForm1::BinaryBitBtnClick(QObject*) {
     BinaryEdit->SetText(Number(result.BitCount));
     EightBitGroupsEdit->SetText(QString::fromStdString(result.BlockCountText));
     ASCIIEdit->SetText(Number(result.CodeDigitCount));
-    DESStatusBar->SetPanelText(3, Number(DesState->CharCount));
+    DESStatusBar->SetPanelText(PanelIndex(StatusPanel::CharCount), Number(DesState->CharCount));
     SelectBlock(*DesState, 1, *this);
     if (result.InputEmpty)
         BlockMarks->Clear();
@@ -238,7 +252,7 @@ void TForm1::CharacterBlockUpDownClick(QObject*, TUDBtnType) {
     const int block = CharacterBlockUpDown->Position();
     AchtBitGroupEdit->SetText(Number(block));
     SelectBlock(*DesState, block, *this);
-    DESStatusBar->SetPanelText(5, Number(block));
+    DESStatusBar->SetPanelText(PanelIndex(StatusPanel::Block), Number(block));
     BlockMarks->Show(block);
 }
 
@@ -252,7 +266,8 @@ void TForm1::DirectionRadioGroupClick(QObject*) {
         BinaryBitBtn->setEnabled(true);
         EncryptBitBtn->setEnabled(true);
         DecryptBitBtn->setEnabled(false);
-        DESStatusBar->SetPanelText(1, QStringLiteral("Encryption"));
+        DESStatusBar->SetPanelText(PanelIndex(StatusPanel::Direction),
+                                   QStringLiteral("Encryption"));
         RandomKeyBitBtn->setText(EncryptKeyCaption);
     } else {
         InputMemo->Clear();
@@ -262,7 +277,8 @@ void TForm1::DirectionRadioGroupClick(QObject*) {
         BinaryBitBtn->setEnabled(false);
         DecryptBitBtn->setEnabled(true);
         EncryptBitBtn->setEnabled(false);
-        DESStatusBar->SetPanelText(1, QStringLiteral("Decryption"));
+        DESStatusBar->SetPanelText(PanelIndex(StatusPanel::Direction),
+                                   QStringLiteral("Decryption"));
         RandomKeyBitBtn->setText(DecryptKeyCaption);
     }
 }
@@ -274,7 +290,7 @@ void TForm1::DeleteBitBtnClick(QObject*) {
 }
 
 void TForm1::RandomKeyBitBtnClick(QObject*) {
-    DESStatusBar->SetPanelText(7, QStringLiteral("JA"));
+    DESStatusBar->SetPanelText(PanelIndex(StatusPanel::KeyChosen), QStringLiteral("JA"));
     ParityBitBtn->setEnabled(true);
     SevenBitGroupsBitBtn->setText(ShowGroupsCaption);
     if (RandomKeyBitBtn->text() == EncryptKeyCaption) {
@@ -304,7 +320,7 @@ void TForm1::ParityBitBtnClick(QObject*) {
 }
 
 void TForm1::RetryBitBtnClick(QObject*) {
-    DESStatusBar->SetPanelText(7, QStringLiteral("NEIN"));
+    DESStatusBar->SetPanelText(PanelIndex(StatusPanel::KeyChosen), QStringLiteral("NEIN"));
     DirectionRadioGroup->setEnabled(true);
     CharacterBlockUpDown->setEnabled(false);
     CharacterBlockUpDown->SetPosition(1);
@@ -324,7 +340,7 @@ void TForm1::RetryBitBtnClick(QObject*) {
     ParityEdit->Clear();
     KeyEdit->Clear();
     RandomKeyBitBtn->setEnabled(true);
-    DESStatusBar->SetPanelText(5, QString());
+    DESStatusBar->SetPanelText(PanelIndex(StatusPanel::Block), QString());
     BlockMarks->Clear();
 }
 

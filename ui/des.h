@@ -8,6 +8,7 @@
 #include "core/random_generator.h"
 #include "ui/bit_cells.h"
 #include "ui/form_controls.h"
+#include "ui/form_zoom.h"
 
 #include <QWidget>
 
@@ -21,12 +22,11 @@ namespace bitlupe {
 class TBlockMarks;
 class TControlColours;
 class TFormKeyboard;
-class TFormZoom;
 
 // The one window of the lesson. Its controls are public, as the lesson's
 // handlers and the tests read them by name. The window wires the units that build it from the
 // tables, take its keys and zoom it, and holds the lesson's commands.
-class TForm1 : public QWidget, public TFormControls, public CellAccess {
+class TForm1 : public QWidget, public TFormControls, public CellAccess, public TZoomedWindow {
     Q_OBJECT
 
 public:
@@ -52,6 +52,7 @@ public:
 
     // The view's zoom in percent: the zoom keys of the key table and Ctrl+wheel step it.
     int ZoomPercent() const;
+    TFormZoom& Zoom() const override { return *FormZoom; }
 
     TDesState& State() { return *DesState; }
     const TDesState& State() const { return *DesState; }
@@ -60,6 +61,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void BuildFixedControls();
+    void Wire();
     void ConnectCommands();
     ParityKind ChosenParityKind() const;
     void ShowStartingCells();
@@ -72,7 +75,7 @@ private:
     TCellGrids Cells;
     bool WritingStartingTexts = false;
     TFormKeyboard* Keyboard = nullptr;
-    TFormZoom* Zoom = nullptr;
+    TFormZoom* FormZoom = nullptr;
     TBlockMarks* BlockMarks = nullptr;
     TControlColours* Colours = nullptr;
 };

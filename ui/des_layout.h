@@ -173,6 +173,26 @@ struct StatusPanelSpec {
     int Width;
 };
 
+// The status bar's panels by what they show, in the order of the table below. A caption names
+// the value in the panel after it.
+enum class StatusPanel {
+    DirectionCaption,
+    Direction,
+    CharCountCaption,
+    CharCount,
+    BlockCaption,
+    Block,
+    KeyChosenCaption,
+    KeyChosen,
+    Spare,
+    Count
+};
+
+// The panel's number on the status bar, counted from 0.
+constexpr int PanelIndex(StatusPanel panel) {
+    return static_cast<int>(panel);
+}
+
 constexpr std::array StatusPanels = std::to_array<StatusPanelSpec>({
     {"Arbeitsrichtung", 100},
     {"Encryption", 65},
@@ -184,6 +204,7 @@ constexpr std::array StatusPanels = std::to_array<StatusPanelSpec>({
     {"NEIN", 40},
     {"", 50},
 });
+static_assert(StatusPanels.size() == PanelIndex(StatusPanel::Count));
 
 } // namespace bitlupe::layout
 

@@ -206,18 +206,15 @@ void BuildGrids(TFormControls& controls, TCellGrids& cells, TControlColours& col
     }
 }
 
-std::vector<TBitBtn*> BuildTabOrder(QWidget* panel) {
+void BuildTabOrder(QWidget* panel) {
     // Qt chains focus in creation order over the whole window; the lesson's
     // order is each container's controls in turn, depth first.
     std::vector<QWidget*> chain;
-    std::vector<TBitBtn*> buttons;
     const std::function<void(QWidget*)> walk = [&](QWidget* parent) {
         for (QObject* child : parent->children()) {
             auto* widget = qobject_cast<QWidget*>(child);
             if (widget == nullptr)
                 continue;
-            if (auto* button = qobject_cast<TBitBtn*>(widget))
-                buttons.push_back(button);
             if (qobject_cast<TMemo*>(widget) || qobject_cast<TEdit*>(widget) ||
                 qobject_cast<TBitBtn*>(widget) || qobject_cast<TRadioGroup*>(widget))
                 chain.push_back(widget);
@@ -228,7 +225,6 @@ std::vector<TBitBtn*> BuildTabOrder(QWidget* panel) {
     walk(panel);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
-    return buttons;
 }
 
 } // namespace bitlupe

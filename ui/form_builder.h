@@ -26,8 +26,8 @@ void BuildFixedLayout(TFormControls& controls, QWidget* clientArea, TControlColo
 void BuildGrids(TFormControls& controls, TCellGrids& cells, TControlColours& colours);
 
 // Chains the focus through each container's controls in turn, depth first, as the lesson's tab
-// order runs; returns the buttons in that order, which is the order the keys search them in.
-std::vector<TBitBtn*> BuildTabOrder(QWidget* panel);
+// order runs.
+void BuildTabOrder(QWidget* panel);
 
 // Gives a fixed control of the table its font, place and the parts of its kind that follow the
 // zoom (pictures, panel widths, frame lines), as at building; static texts size themselves to

@@ -11,22 +11,28 @@
 
 namespace bitlupe {
 
-TFormKeyboard::TFormKeyboard(QWidget* window, std::vector<TBitBtn*> buttons, TBitBtn* cancelButton)
-    : QObject(window), Window(window), Buttons(std::move(buttons)), CancelButton(cancelButton) {
-    // Only controls that can have the focus receive keys; a memo or an edit would otherwise take
-    // Alt+letter as text, and a button Enter for itself.
-    for (QWidget* control : window->findChildren<QWidget*>())
-        if (control->focusPolicy() != Qt::NoFocus)
-            control->installEventFilter(this);
-    // Disabling a container drops the focus of the control inside it instead of passing it
-    // on. It is passed on once the command has finished its other changes.
+TFormKeyboard::TFormKeyboard(QWidget* window, TBitBtn* cancelButton)
+    : QObject(window), Window(window), CancelButton(cancelButton) {
     FocusWatch =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            Watch(now);
+            // Disabling a container drops the focus of the control inside it instead of passing
+            // it on. It is passed on once the command has finished its other changes.
             if (now == nullptr && old != nullptr && old->window() == Window && !old->isEnabled())
                 QMetaObject::invokeMethod(
                     this, [this, old = QPointer<QWidget>(old)] { FocusNextAfter(old); },
                     Qt::QueuedConnection);
         });
+    Watch(QApplication::focusWidget());
+}
+
+// Only the control with the focus receives keys, and it has taken the focus before the first
+// one comes. They are taken before the control sees them: a memo or an edit would otherwise
+// take Alt+letter as text, and a button Enter for itself. Watching a control twice keeps one
+// watch.
+void TFormKeyboard::Watch(QWidget* focused) {
+    if (focused != nullptr && focused->window() == Window)
+        focused->installEventFilter(this);
 }
 
 TFormKeyboard::~TFormKeyboard() {
@@ -49,15 +55,20 @@ bool TFormKeyboard::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+// The window's buttons depth first in creation order, the order in which the keys search them.
+QList<TBitBtn*> TFormKeyboard::Buttons() const {
+    return Window->findChildren<TBitBtn*>();
+}
+
 TBitBtn* TFormKeyboard::AcceleratorButton(QChar letter) const {
-    for (TBitBtn* button : Buttons)
+    for (TBitBtn* button : Buttons())
         if (button->isEnabled() && button->KeyLetter() == letter.toLower())
             return button;
     return nullptr;
 }
 
 TBitBtn* TFormKeyboard::FirstEnabledDefaultButton() const {
-    for (TBitBtn* button : Buttons)
+    for (TBitBtn* button : Buttons())
         if (button->IsDefaultKind() && button->isEnabled())
             return button;
     return nullptr;

@@ -4,9 +4,8 @@
 
 #include "ui/widgets/bit_btn.h"
 
+#include <QList>
 #include <QObject>
-
-#include <vector>
 
 class QKeyEvent;
 class QWidget;
@@ -18,9 +17,11 @@ namespace bitlupe {
 // item) the enabled button whose key letter it is (TBitBtn::KeyLetter). Memos keep Enter for a new
 // line and swallow Esc.
 //
-// The keys are taken from the controls that can have the focus, before the controls see them,
-// and from the window itself while no control has the focus. When a command disables the control
-// with the focus, the focus moves on to the next control in tab order.
+// The keys are taken from the control with the focus, before it sees them, and from the window
+// itself while no control has the focus. A control is watched from the moment it first takes the
+// focus, so one made after the window was built has the keys like all others; the buttons are
+// searched as they are when the key comes. When a command disables the control with the focus,
+// the focus moves on to the next control in tab order.
 //
 // The window's other keys are shortcuts made from its key table (window_keys.h), which Qt matches
 // before any control sees the key.
@@ -28,8 +29,7 @@ class TFormKeyboard : public QObject {
     Q_OBJECT
 
 public:
-    // The buttons in the order the keys search them, depth first in creation order.
-    TFormKeyboard(QWidget* window, std::vector<TBitBtn*> buttons, TBitBtn* cancelButton);
+    TFormKeyboard(QWidget* window, TBitBtn* cancelButton);
     ~TFormKeyboard() override;
 
     // A key that reached the window itself; true if it was one of the window's keys.
@@ -40,12 +40,13 @@ protected:
 
 private:
     bool HandleKey(QWidget* target, const QKeyEvent& key);
+    QList<TBitBtn*> Buttons() const;
     TBitBtn* AcceleratorButton(QChar letter) const;
     TBitBtn* FirstEnabledDefaultButton() const;
     void FocusNextAfter(QWidget* disabled);
+    void Watch(QWidget* focused);
 
     QWidget* Window;
-    std::vector<TBitBtn*> Buttons;
     TBitBtn* CancelButton;
     QMetaObject::Connection FocusWatch;
 };

@@ -15,6 +15,7 @@
 #include <QStyleFactory>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -72,25 +73,46 @@ void ShowAtTop(TMemo* memo, int character) {
 TFormZoom::TFormZoom(QWidget* window, TFormControls& controls, const TCellGrids& cells,
                      QScrollArea* scroller)
     : QObject(window), Window(window), Controls(controls), Cells(cells), Scroller(scroller) {
-    // A wheel turned over a control that does not scroll goes on to the view, which scrolls;
-    // the memos and the scroll bars take it themselves. Ctrl+wheel is taken from all of them.
-    Scroller->viewport()->installEventFilter(this);
-    for (QScrollBar* bar : window->findChildren<QScrollBar*>())
-        bar->installEventFilter(this);
-    for (TMemo* memo : Memos()) {
-        memo->installEventFilter(this);
-        memo->viewport()->installEventFilter(this);
-    }
+    // A tooltip is a window of its own, whose font follows only the tooltips' own.
+    QToolTip::setFont(MakeWindowFont(Zoom));
+    for (QWidget* control : window->findChildren<QWidget*>())
+        if (!control->isWindow())
+            control->installEventFilter(this);
+}
+
+// A control is watched from the moment it is added to a watched one, and its style is made the
+// zoom's once it is complete, when it is polished.
+void TFormZoom::Follow(QWidget* control) {
+    if (!control->isWindow() && control->window() == Window)
+        control->installEventFilter(this);
+}
+
+// Labels and cell panels draw nothing of the style's own; the 600 of them keep it.
+void TFormZoom::StyleAtZoom(QWidget* control) {
+    if (ContentStyle != nullptr && Scroller->widget()->isAncestorOf(control) &&
+        qobject_cast<TAutoSizeLabel*>(control) == nullptr &&
+        qobject_cast<TPanel*>(control) == nullptr && control->style() != ContentStyle)
+        control->setStyle(ContentStyle);
 }
 
 bool TFormZoom::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType()) {
+            if (event->type() == QEvent::ChildAdded)
+                Follow(static_cast<QWidget*>(child));
+            else
+                StyleAtZoom(static_cast<QWidget*>(child));
+        }
+    }
     if (event->type() == QEvent::ContextMenu) {
         // The memo's own menu, made here instead of by the memo so that it is dressed first.
         // The mouse asks its text area for it, the menu key the memo itself.
         auto* widget = static_cast<QWidget*>(watched);
         auto* memo = qobject_cast<TMemo*>(widget);
-        if (memo == nullptr)
-            memo = qobject_cast<TMemo*>(widget->parentWidget());
+        if (auto* owner = qobject_cast<TMemo*>(widget->parentWidget());
+            owner != nullptr && owner->viewport() == widget)
+            memo = owner;
         if (memo != nullptr) {
             const auto* asked = static_cast<QContextMenuEvent*>(event);
             QMenu* menu =
@@ -101,6 +123,8 @@ bool TFormZoom::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    // A wheel turned over a control that does not scroll goes on to the view, which scrolls;
+    // the memos and the scroll bars take it themselves. Ctrl+wheel is taken from all of them.
     if (event->type() == QEvent::Wheel) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
@@ -123,7 +147,7 @@ std::array<TMemo*, 3> TFormZoom::Memos() const {
 
 TZoomStyle* TFormZoom::NewZoomStyle(TZoomStyle::TParts parts) {
     // Over a fresh instance of the application's style, which the proxy takes over.
-    return new TZoomStyle(QStyleFactory::create(QApplication::style()->name()), this, parts);
+    return new TZoomStyle(QStyleFactory::create(QApplication::style()->name()), *this, parts);
 }
 
 void TFormZoom::StepZoom(int direction) {
@@ -133,7 +157,6 @@ void TFormZoom::StepZoom(int direction) {
 void TFormZoom::Dress(QWidget* popup) {
     if (PopupStyle == nullptr)
         PopupStyle = NewZoomStyle(TZoomStyle::TParts::Popups);
-    PopupStyle->SetPercent(Zoom);
     popup->setFont(MakeWindowFont(Zoom));
     // A style reaches no child of the widget that it is set on.
     popup->setStyle(PopupStyle);
@@ -141,10 +164,10 @@ void TFormZoom::Dress(QWidget* popup) {
         part->setStyle(PopupStyle);
 }
 
-TFormZoom* TFormZoom::Of(const QWidget* widget) {
-    if (widget == nullptr)
-        return nullptr;
-    return widget->window()->findChild<TFormZoom*>(QString(), Qt::FindDirectChildrenOnly);
+TFormZoom* TZoomedWindow::ZoomOf(const QWidget* widget) {
+    const auto* window =
+        widget != nullptr ? dynamic_cast<const TZoomedWindow*>(widget->window()) : nullptr;
+    return window != nullptr ? &window->Zoom() : nullptr;
 }
 
 void TFormZoom::SetZoom(int percent) {
@@ -164,7 +187,8 @@ void TFormZoom::SetZoom(int percent) {
     content->setUpdatesEnabled(false);
     for (TMemo* memo : memos)
         memo->HoldLayout();
-    ZoomStyledParts(percent);
+    ZoomStyledParts();
+    QToolTip::setFont(MakeWindowFont(percent));
     LayOut(percent);
     content->resize(ContentSize(Controls));
     for (TMemo* memo : memos)
@@ -195,20 +219,15 @@ void TFormZoom::LayOut(int percent) {
     }
 }
 
-void TFormZoom::ZoomStyledParts(int percent) {
-    if (ZoomStyle == nullptr) {
-        ZoomStyle = NewZoomStyle(TZoomStyle::TParts::Content);
-        // Labels and cell panels draw nothing of the style's own; the 600 of them keep it.
+void TFormZoom::ZoomStyledParts() {
+    if (ContentStyle == nullptr) {
+        ContentStyle = NewZoomStyle(TZoomStyle::TParts::Content);
         for (QWidget* control : Scroller->widget()->findChildren<QWidget*>())
-            if (qobject_cast<TAutoSizeLabel*>(control) == nullptr &&
-                qobject_cast<TPanel*>(control) == nullptr)
-                control->setStyle(ZoomStyle);
+            StyleAtZoom(control);
         ViewBarStyle = NewZoomStyle(TZoomStyle::TParts::ViewScrollBars);
         Scroller->horizontalScrollBar()->setStyle(ViewBarStyle);
         Scroller->verticalScrollBar()->setStyle(ViewBarStyle);
     }
-    ZoomStyle->SetPercent(percent);
-    ViewBarStyle->SetPercent(percent);
     // A memo keeps its frame's width, and its scroll bars their widths, until they are told
     // that the style changed.
     for (TMemo* memo : Memos())

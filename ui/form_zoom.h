@@ -19,6 +19,8 @@ namespace bitlupe {
 // and Ctrl+wheel wherever the pointer is, the memos included, step it.
 // Every control is laid out again at the factor with its fonts and frames; the lesson itself
 // does not change, and the window keeps its size. The window's popups are dressed at the factor.
+// The zoom is the one holder of the factor: whatever draws at it asks it. It follows the
+// window's controls as they come, so a control made later is zoomed like those built first.
 class TFormZoom : public QObject {
     Q_OBJECT
 
@@ -35,8 +37,6 @@ public:
     // Gives a popup of the window and its parts the window font and a style at the factor:
     // a popup is a window of its own and inherits neither.
     void Dress(QWidget* popup);
-    // The zoom of the window that a widget belongs to; none for a widget of another window.
-    static TFormZoom* Of(const QWidget* widget);
 
 signals:
     void Zoomed(int percent);
@@ -45,7 +45,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ZoomStyledParts(int percent);
+    void Follow(QWidget* control);
+    void StyleAtZoom(QWidget* control);
+    void ZoomStyledParts();
     void LayOut(int percent);
     std::array<TMemo*, 3> Memos() const;
     TZoomStyle* NewZoomStyle(TZoomStyle::TParts parts);
@@ -56,10 +58,22 @@ private:
     QScrollArea* Scroller;
     int Zoom = 100;
     // Made at the first zoom step; until then the controls draw with the application's style.
-    TZoomStyle* ZoomStyle = nullptr;
+    TZoomStyle* ContentStyle = nullptr;
     TZoomStyle* ViewBarStyle = nullptr;
     TZoomStyle* PopupStyle = nullptr;
     int WheelRemainder = 0;
+};
+
+// A window that zooms, as its popups are told: they are handed the window and appear at its zoom.
+class TZoomedWindow {
+public:
+    virtual TFormZoom& Zoom() const = 0;
+
+    // The zoom of the window that a widget belongs to; none for a window that does not zoom.
+    static TFormZoom* ZoomOf(const QWidget* widget);
+
+protected:
+    ~TZoomedWindow() = default;
 };
 
 } // namespace bitlupe

@@ -42,7 +42,7 @@ TKeyOverview::TKeyOverview(QWidget* window) : QDialog(window) {
         new QLabel(QStringLiteral("Esc, F1 oder ein Klick schließt diese Übersicht."), this);
     hint->setObjectName(QStringLiteral("KeyOverviewHint"));
     grid->addWidget(hint, row, 0, 1, 2);
-    if (TFormZoom* zoom = TFormZoom::Of(window))
+    if (TFormZoom* zoom = TZoomedWindow::ZoomOf(window))
         zoom->Dress(this);
 }
 

@@ -23,7 +23,7 @@ void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& capt
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent,
                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint);
-    if (TFormZoom* zoom = TFormZoom::Of(parent)) {
+    if (TFormZoom* zoom = TZoomedWindow::ZoomOf(parent)) {
         zoom->Dress(&box);
         // The box wraps a text wider than a fixed 500 pixels; at a zoom the text keeps the
         // lines it has at 100 %, as far as the screen allows.

@@ -7,7 +7,8 @@
 namespace bitlupe {
 
 // Shows a modal message box with one OK button and waits until it is closed. Its title bar offers
-// closing only, as a box of fixed size does; it appears at the zoom of the window it belongs to.
+// closing only, as a box of fixed size does; it appears at the zoom of the window it belongs to,
+// when that window zooms (TZoomedWindow).
 void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                     const QString& text);
 

@@ -28,8 +28,9 @@ int FittedPercent(const QSize& designed, const QSize& area) {
     return percent;
 }
 
-TPresentation::TPresentation(QWidget* window, TFormZoom& zoom, const QSize& designed)
-    : QObject(window), Window(window), Zoom(zoom), Designed(designed) {
+TPresentation::TPresentation(QWidget* window, TFormZoom& zoom, QScrollArea* view,
+                             const QSize& designed)
+    : QObject(window), Window(window), Zoom(zoom), View(view), Designed(designed) {
     HoldLimit.setSingleShot(true);
     HoldLimit.setInterval(250);
     connect(&HoldLimit, &QTimer::timeout, this, &TPresentation::ReleasePaint);
@@ -39,8 +40,7 @@ TPresentation::TPresentation(QWidget* window, TFormZoom& zoom, const QSize& desi
 // On a screen of other proportions than the lesson's, the lesson stands in the middle, with
 // margins of the same width on both sides; in the window it keeps to the top left corner.
 void TPresentation::CentreLesson(bool centre) {
-    if (auto* view = Window->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
-        view->setAlignment(centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    View->setAlignment(centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TPresentation::Toggle() {

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QTimer>
 
+class QScrollArea;
 class QWidget;
 
 namespace bitlupe {
@@ -24,8 +25,8 @@ class TPresentation : public QObject {
     Q_OBJECT
 
 public:
-    // Designed: the size of the window's content at 100 %.
-    TPresentation(QWidget* window, TFormZoom& zoom, const QSize& designed);
+    // The view shows the lesson in the window; designed is the lesson's size at 100 %.
+    TPresentation(QWidget* window, TFormZoom& zoom, QScrollArea* view, const QSize& designed);
 
     void Toggle();
 
@@ -39,6 +40,7 @@ private:
 
     QWidget* Window;
     TFormZoom& Zoom;
+    QScrollArea* View;
     QSize Designed;
     bool Active = false;
     Qt::WindowStates StatesBefore;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/zoom_style.h"
 
+#include "ui/form_zoom.h"
 #include "ui/zoom_rules.h"
 
 #include <QImage>
@@ -63,9 +64,13 @@ QFontMetrics ZoomedFontMetrics(const QStyleOption& option, int percent) {
 
 } // namespace
 
-TZoomStyle::TZoomStyle(QStyle* base, QObject* parent, TParts parts)
-    : QProxyStyle(base), Parts(parts) {
-    setParent(parent);
+TZoomStyle::TZoomStyle(QStyle* base, TFormZoom& zoom, TParts parts)
+    : QProxyStyle(base), Zoom(zoom), Parts(parts) {
+    setParent(&zoom);
+}
+
+int TZoomStyle::Percent() const {
+    return Zoom.Percent();
 }
 
 int TZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
@@ -94,11 +99,11 @@ int TZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     case PM_ButtonMargin:
     case PM_ButtonIconSize:
     case PM_MenuButtonIndicator:
-        return layout::Scaled(designed, Zoom);
+        return layout::Scaled(designed, Percent());
     case PM_DefaultFrameWidth:
     case PM_ButtonDefaultIndicator:
         // Bevels and frames follow the rule of the controls' own frames.
-        return layout::ZoomedFrame(designed, Zoom);
+        return layout::ZoomedFrame(designed, Percent());
     default:
         break;
     }
@@ -117,10 +122,10 @@ int TZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     case PM_SmallIconSize:
     case PM_MenuHMargin:
     case PM_MenuVMargin:
-        return layout::Scaled(designed, Zoom);
+        return layout::Scaled(designed, Percent());
     case PM_MenuPanelWidth:
     case PM_ToolTipLabelFrameWidth:
-        return layout::ZoomedFrame(designed, Zoom);
+        return layout::ZoomedFrame(designed, Percent());
     default:
         return designed;
     }
@@ -128,11 +133,11 @@ int TZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 
 void TZoomStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const {
-    if (Zoom == 100 || option == nullptr || Parts == TParts::ViewScrollBars) {
+    if (Percent() == 100 || option == nullptr || Parts == TParts::ViewScrollBars) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const int frame = layout::FrameWidth(Zoom);
+    const int frame = layout::FrameWidth(Percent());
     switch (element) {
     case PE_IndicatorArrowUp:
     case PE_IndicatorArrowDown:
@@ -177,7 +182,7 @@ void TZoomStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
 void TZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                     QPainter* painter, const QWidget* widget) const {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
-    if (control != CC_ScrollBar || bar == nullptr || Zoom == 100) {
+    if (control != CC_ScrollBar || bar == nullptr || Percent() == 100) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
@@ -201,8 +206,8 @@ void TZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
         return;
     }
     QStyleOptionSlider zoomed(*bar);
-    zoomed.fontMetrics = ZoomedFontMetrics(*bar, Zoom);
-    const int frame = layout::FrameWidth(Zoom);
+    zoomed.fontMetrics = ZoomedFontMetrics(*bar, Percent());
+    const int frame = layout::FrameWidth(Percent());
     if (frame <= 1) {
         inBands([&] { DrawWithZoomedArrows(zoomed, bar->fontMetrics, painter, widget); });
         return;
@@ -241,7 +246,7 @@ void TZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
 template <typename Option>
 QSize TZoomStyle::ZoomedSize(ContentsType type, const Option& option, const QSize& contents,
                              const QWidget* widget) const {
-    const auto unzoomed = [this](int pixels) { return layout::Unscaled(pixels, Zoom); };
+    const auto unzoomed = [this](int pixels) { return layout::Unscaled(pixels, Percent()); };
     Option designed(option);
     QFont font = widget != nullptr ? widget->font() : QFont();
     if constexpr (std::is_same_v<Option, QStyleOptionMenuItem>) {
@@ -249,7 +254,7 @@ QSize TZoomStyle::ZoomedSize(ContentsType type, const Option& option, const QSiz
         designed.maxIconWidth = unzoomed(option.maxIconWidth);
         designed.reservedShortcutWidth = unzoomed(option.reservedShortcutWidth);
     }
-    font.setPointSizeF(layout::UnscaledPoints(font.pointSizeF(), Zoom));
+    font.setPointSizeF(layout::UnscaledPoints(font.pointSizeF(), Percent()));
     designed.fontMetrics = QFontMetrics(font);
     if constexpr (std::is_same_v<Option, QStyleOptionMenuItem>)
         designed.font = font;
@@ -257,12 +262,12 @@ QSize TZoomStyle::ZoomedSize(ContentsType type, const Option& option, const QSiz
     const QSize size = QProxyStyle::sizeFromContents(
         type, &designed, QSize(unzoomed(contents.width()), unzoomed(contents.height())), widget);
     AtDesignedSize = false;
-    return {layout::Scaled(size.width(), Zoom), layout::Scaled(size.height(), Zoom)};
+    return {layout::Scaled(size.width(), Percent()), layout::Scaled(size.height(), Percent())};
 }
 
 QSize TZoomStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
                                    const QSize& contents, const QWidget* widget) const {
-    if (Parts == TParts::Popups && Zoom != 100 && option != nullptr) {
+    if (Parts == TParts::Popups && Percent() != 100 && option != nullptr) {
         if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
             button != nullptr && type == CT_PushButton)
             return ZoomedSize(type, *button, contents, widget);
@@ -282,7 +287,7 @@ void TZoomStyle::DrawWithZoomedArrows(const QStyleOptionSlider& zoomed, const QF
 
 QSize TZoomStyle::Unzoomed(const QSize& size) const {
     const auto unzoomed = [this](int pixels) {
-        return std::max(1, layout::Unscaled(pixels, Zoom));
+        return std::max(1, layout::Unscaled(pixels, Percent()));
     };
     return {unzoomed(size.width()), unzoomed(size.height())};
 }
@@ -292,7 +297,8 @@ void TZoomStyle::DrawArrow(PrimitiveElement element, const QStyleOption& option,
     // The style draws its arrows from a picture of a fixed size; at a zoom the triangle is
     // drawn as a shape of the zoomed size, so that it stays sharp.
     const QRect& r = option.rect;
-    const qreal base = qMin<qreal>(layout::Scaled(ArrowBase, Zoom), qMin(r.width(), r.height()));
+    const qreal base =
+        qMin<qreal>(layout::Scaled(ArrowBase, Percent()), qMin(r.width(), r.height()));
     const qreal half = base / 2;
     const qreal depth = (base + 1) / 2;
     const QPointF centre = QRectF(r).center();

@@ -9,6 +9,8 @@ class QStyleOptionSlider;
 
 namespace bitlupe {
 
+class TFormZoom;
+
 // The application's style with the sizes it draws at a fixed number of pixels (indicators,
 // scroll bars, margins, frames, arrows) laid out at the window's zoom instead.
 class TZoomStyle : public QProxyStyle {
@@ -20,11 +22,10 @@ public:
     // view's own scroll bars, which keep their size, nothing but the way they are drawn.
     enum class TParts { Content, Popups, ViewScrollBars };
 
-    // Takes the style it draws with.
-    TZoomStyle(QStyle* base, QObject* parent, TParts parts = TParts::Content);
+    // Takes the style it draws with; draws at the zoom's percent, whatever it is at the time.
+    TZoomStyle(QStyle* base, TFormZoom& zoom, TParts parts);
 
-    int Percent() const { return Zoom; }
-    void SetPercent(int percent) { Zoom = percent; }
+    int Percent() const;
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
@@ -48,7 +49,7 @@ private:
                      const QWidget* widget) const;
     void DrawArrow(PrimitiveElement element, const QStyleOption& option, QPainter* painter) const;
 
-    int Zoom = 100;
+    const TFormZoom& Zoom;
     TParts Parts = TParts::Content;
     // Set while a control is drawn as at 100 % to be magnified: the sizes are the style's own.
     mutable bool AtDesignedSize = false;

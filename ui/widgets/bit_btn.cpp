@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/bit_btn.h"
 
+#include "ui/widgets/bounded_cache.h"
+
 #include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
@@ -260,15 +262,9 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     // Drawn at the scaled resolution and shown at its scaled size: the shapes stay sharp.
     // Drawing a picture from its shapes takes longer than the rest of the button; the window's
     // buttons show a few kinds, each drawn once per state and resolution.
-    static QHash<TPictureKey, QImage> drawn;
+    static TBoundedCache<TPictureKey, QImage> drawn;
     const TPictureKey key{ButtonKind, isEnabled(), devicePixelRatioF() * Scale};
-    auto found = drawn.constFind(key);
-    if (found == drawn.cend()) {
-        if (drawn.size() > 128)
-            drawn.clear();
-        found = drawn.insert(key, Picture(key.Kind, key.Enabled, key.Ratio));
-    }
-    QImage picture = *found;
+    QImage picture = drawn.Get(key, [&] { return Picture(key.Kind, key.Enabled, key.Ratio); });
     picture.setDevicePixelRatio(devicePixelRatioF());
     painter.drawImage(QPoint(left, top), picture);
     if (textWidth > 0) {

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/contrast.h"
 
+#include "ui/widgets/bounded_cache.h"
+
 #include <QHashFunctions>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <unordered_map>
 
 namespace {
 
@@ -95,20 +96,12 @@ TColourPair LegiblePair(const TColourPair& pair, double contrast) {
             return qHashMulti(0, asked.Text, asked.Background, asked.Contrast);
         }
     };
-    static std::unordered_map<TAsked, TColourPair, THash> answered;
+    static TBoundedCache<TAsked, TColourPair, THash> answered;
     const bool plain = pair.Text.spec() == QColor::Rgb && pair.Background.spec() == QColor::Rgb;
     const TAsked asked{pair.Text.rgba(), pair.Background.rgba(), contrast};
-    if (plain) {
-        if (const auto found = answered.find(asked); found != answered.end())
-            return found->second;
-    }
-    const TColourPair legible = MakeLegible(pair, contrast);
-    if (plain) {
-        if (answered.size() > 256)
-            answered.clear();
-        answered.emplace(asked, legible);
-    }
-    return legible;
+    if (plain)
+        return answered.Get(asked, [&] { return MakeLegible(pair, contrast); });
+    return MakeLegible(pair, contrast);
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/panel.h"
 
+#include "ui/widgets/bounded_cache.h"
+
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -90,28 +92,23 @@ void TPanel::paintEvent(QPaintEvent*) {
         DrawFace(painter, face, pal, autoFillBackground() && solid);
         return;
     }
-    static QHash<TPanelFace, QImage> drawn;
-    auto found = drawn.constFind(face);
-    if (found == drawn.cend()) {
-        if (drawn.size() > 256)
-            drawn.clear();
+    static TBoundedCache<TPanelFace, QImage> drawn;
+    const QImage found = drawn.Get(face, [&] {
         QImage picture(face.Size * face.Ratio, QImage::Format_ARGB32_Premultiplied);
         picture.setDevicePixelRatio(face.Ratio);
         // A font is sized for the resolution of what it is drawn on: a screen of another than
         // the pictures' resolution gets its cells drawn.
-        if (picture.logicalDpiY() == face.Dpi) {
-            QPainter onPicture(&picture);
-            onPicture.setFont(face.Font);
-            DrawFace(onPicture, face, pal);
-        } else {
-            picture = QImage();
-        }
-        found = drawn.insert(face, picture);
-    }
-    if (found->isNull())
+        if (picture.logicalDpiY() != face.Dpi)
+            return QImage();
+        QPainter onPicture(&picture);
+        onPicture.setFont(face.Font);
+        DrawFace(onPicture, face, pal);
+        return picture;
+    });
+    if (found.isNull())
         DrawFace(painter, face, pal);
     else
-        painter.drawImage(0, 0, *found);
+        painter.drawImage(0, 0, found);
 }
 
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {}

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/static_text.h"
 
+#include "ui/widgets/bounded_cache.h"
+
 #include <QEvent>
-#include <QHash>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
@@ -48,12 +49,8 @@ size_t qHash(const TLayoutKey& key, size_t seed = 0) {
     return qHashMulti(seed, key.Font, key.Dpi, key.Text);
 }
 
-std::shared_ptr<const TLaidOutText> LaidOut(const QFont& font, const QPaintDevice* device,
-                                            const QString& text) {
-    static QHash<TLayoutKey, std::shared_ptr<const TLaidOutText>> laidOut;
-    const TLayoutKey key{font, device->logicalDpiY(), text};
-    if (const auto found = laidOut.constFind(key); found != laidOut.cend())
-        return *found;
+std::shared_ptr<const TLaidOutText> LayOut(const QFont& font, const QPaintDevice* device,
+                                           const QString& text) {
     // What drawing text into a rectangle makes of line breaks, returns and tabs.
     QString shown = text;
     for (QChar& c : shown) {
@@ -81,10 +78,14 @@ std::shared_ptr<const TLaidOutText> LaidOut(const QFont& font, const QPaintDevic
     }
     lines->Layout->endLayout();
     lines->Height = height;
-    if (laidOut.size() > 1024)
-        laidOut.clear();
-    laidOut.insert(key, lines);
     return lines;
+}
+
+std::shared_ptr<const TLaidOutText> LaidOut(const QFont& font, const QPaintDevice* device,
+                                            const QString& text) {
+    static TBoundedCache<TLayoutKey, std::shared_ptr<const TLaidOutText>> laidOut;
+    return laidOut.Get({font, device->logicalDpiY(), text},
+                       [&] { return LayOut(font, device, text); });
 }
 
 } // namespace
@@ -106,16 +107,10 @@ void TAutoSizeLabel::SetText(const QString& text) {
 // Hundreds of number labels share a few fonts and texts, and measuring a text shapes it; a zoom
 // step gives each label a new font. So each text is measured once per font.
 void TAutoSizeLabel::FitToText() {
-    static QHash<TMeasuredText, QSize> measured;
+    static TBoundedCache<TMeasuredText, QSize> measured;
     ensurePolished();
-    const TMeasuredText key{font(), margin(), indent(), frameWidth(), text()};
-    auto size = measured.constFind(key);
-    if (size == measured.cend()) {
-        if (measured.size() > 4096)
-            measured.clear();
-        size = measured.insert(key, sizeHint());
-    }
-    resize(*size);
+    resize(measured.Get({font(), margin(), indent(), frameWidth(), text()},
+                        [this] { return sizeHint(); }));
 }
 
 void TAutoSizeLabel::changeEvent(QEvent* event) {
