@@ -70,6 +70,18 @@ def own_children():
     return children
 
 
+def stop_process(process, timeout=5.0):
+    """Stops a process started with subprocess: SIGTERM, then SIGKILL when it
+    outlives the bound."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait(timeout)
+
+
 def stop_pid(pid, timeout=5.0):
     """Stops one child process by id: SIGTERM, then SIGKILL when it outlives
     the bound; reaps it. Only this pid is waited for, so that no other
@@ -408,13 +420,7 @@ class Program:
             return ""
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(5)
+        stop_process(self.process)
 
 
 def main(argv):

@@ -17,7 +17,7 @@ import threading
 import time
 import tty
 
-from desktop import Timeout, wait_for
+from desktop import Timeout, stop_process, wait_for
 
 SPEECH = "SPEECH OUTPUT: '"
 
@@ -68,13 +68,8 @@ class ScreenReader:
                 self.log += chunk
 
     def stop(self):
-        if self.process is not None and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(5)
+        if self.process is not None:
+            stop_process(self.process)
         if self.terminal is not None:
             for fd in self.terminal:
                 os.close(fd)

@@ -178,13 +178,6 @@ protected:
         Form.reset();
         QApplication::setPalette(Classic);
     }
-    void RunLesson() {
-        Convert();
-        PressUp();
-        Click(Form->RandomKeyBitBtn);
-        Click(Form->ParityBitBtn);
-        QApplication::processEvents();
-    }
     // The lesson of the fixture, in a second window built under the classic palette, after
     // which the desktop switches to the scheme.
     std::unique_ptr<TForm1> SwitchedWindow() {

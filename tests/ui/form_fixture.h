@@ -126,6 +126,14 @@ protected:
         return seen;
     }
     void SetInput(const QString& text) { Form->InputMemo->SetText(text); }
+    // The whole lesson: the text converted, block 2, a key with its parity bits.
+    void RunLesson() {
+        Convert();
+        PressUp();
+        Click(Form->RandomKeyBitBtn);
+        Click(Form->ParityBitBtn);
+        QApplication::processEvents();
+    }
 
     QString Panel(int index) const { return Form->DESStatusBar->PanelText(index); }
     std::string Row(CellGrid grid, int firstCell, int length = 8) const {

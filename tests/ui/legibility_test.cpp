@@ -22,13 +22,6 @@ protected:
             edits.push_back(Form->KeyBitEdits[n]);
         return edits;
     }
-    void RunLesson() {
-        Convert();
-        PressUp();
-        Click(Form->RandomKeyBitBtn);
-        Click(Form->ParityBitBtn);
-        QApplication::processEvents();
-    }
 };
 
 // The colours of each text as its pixels show them; an empty field is measured by the colours

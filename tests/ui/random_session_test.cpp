@@ -247,6 +247,10 @@ protected:
             return Command::Close;
         case u'w':
             return Command::Reset;
+        case u'k':
+            return Model.RandomKeyBitBtn ? Command::Key : Command::None;
+        case u'p':
+            return Model.ParityBitBtn ? Command::Parity : Command::None;
         default:
             return Command::None;
         }
