@@ -27,6 +27,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <span>
 #include <spawn.h>
 #include <string>
@@ -166,11 +167,24 @@ Windows& Windows::Get() {
     return *TheWindows;
 }
 
-void Report(benchmark::State& bench, double windowSeconds, double floorSeconds) {
-    const auto n = static_cast<double>(bench.iterations());
-    bench.counters["floor_ms"] = floorSeconds * 1e3 / n;
-    bench.counters["ratio"] = windowSeconds / floorSeconds;
-}
+// The seconds of the window and of its floor, summed over the iterations of a benchmark.
+struct TTimes {
+    // One iteration, whose time is the window's.
+    void Add(benchmark::State& bench, double window, double floor) {
+        Window += window;
+        Floor += floor;
+        bench.SetIterationTime(window);
+    }
+
+    // The counters floor_ms and ratio (window / floor) that go with the window's time.
+    void Report(benchmark::State& bench) const {
+        bench.counters["floor_ms"] = Floor * 1e3 / static_cast<double>(bench.iterations());
+        bench.counters["ratio"] = Window / Floor;
+    }
+
+    double Window = 0;
+    double Floor = 0;
+};
 
 // The text a benchmark of the given length converts: the starting text, or as many characters.
 QString InputFor(const benchmark::State& bench) {
@@ -181,20 +195,17 @@ void BM_ConvertClick(benchmark::State& bench) {
     Windows& windows = Windows::Get();
     const QString input = InputFor(bench);
     const TConvertedTexts texts = ConvertedTexts(input);
-    double windowSeconds = 0;
-    double floorSeconds = 0;
+    TTimes times;
     for (auto _ : bench) {
         windows.PrepareConversion(input);
         const double seconds = windows.TimeConversion();
-        floorSeconds += windows.TimeFloorConversion(texts);
-        windowSeconds += seconds;
-        bench.SetIterationTime(seconds);
+        times.Add(bench, seconds, windows.TimeFloorConversion(texts));
         if (!windows.Painted) {
             bench.SkipWithError("the bit-pattern memo was not painted");
             return;
         }
     }
-    Report(bench, windowSeconds, floorSeconds);
+    times.Report(bench);
 }
 
 void ConvertLargest(Windows& windows) {
@@ -207,19 +218,16 @@ void ConvertLargest(Windows& windows) {
 template <typename TimeFloor, typename CheckPress>
 void TimeArrowPresses(benchmark::State& bench, TUpDown* upDown, TimeFloor timeFloor,
                       CheckPress checkPress) {
-    double windowSeconds = 0;
-    double floorSeconds = 0;
+    TTimes times;
     int round = 0;
     for (auto _ : bench) {
         const double seconds = Windows::TimeClick(round % 2 == 0 ? upDown->UpButton()
                                                                  : upDown->DownButton());
         if (!checkPress())
             return;
-        floorSeconds += timeFloor(upDown->Position(), round++);
-        windowSeconds += seconds;
-        bench.SetIterationTime(seconds);
+        times.Add(bench, seconds, timeFloor(upDown->Position(), round++));
     }
-    Report(bench, windowSeconds, floorSeconds);
+    times.Report(bench);
 }
 
 void BM_ArrowAfterLargest(benchmark::State& bench) {
@@ -276,19 +284,16 @@ void BM_ResetAfterLargest(benchmark::State& bench) {
     Windows& windows = Windows::Get();
     const QString input = InputOfLength(MaxCharCount);
     const TConvertedTexts texts = ConvertedTexts(input);
-    double windowSeconds = 0;
-    double floorSeconds = 0;
+    TTimes times;
     int round = 0;
     for (auto _ : bench) {
         windows.PrepareConversion(input);
         windows.TimeConversion();
         windows.TimeFloorConversion(texts);
         const double seconds = Windows::TimeClick(windows.Form.RetryBitBtn);
-        floorSeconds += windows.TimeFloorReset(round++);
-        windowSeconds += seconds;
-        bench.SetIterationTime(seconds);
+        times.Add(bench, seconds, windows.TimeFloorReset(round++));
     }
-    Report(bench, windowSeconds, floorSeconds);
+    times.Report(bench);
 }
 
 // Rounds of one key each, going in and coming back in turn, after a conversion of the
@@ -309,8 +314,7 @@ void TimeKeyRounds(benchmark::State& bench, QKeyCombination inKey, QKeyCombinati
     windows.Form.activateWindow();
     windows.Form.InputMemo->setFocus();
     Settle();
-    double windowSeconds = 0;
-    double floorSeconds = 0;
+    TTimes times;
     double convertSeconds = 0;
     int round = 0;
     for (auto _ : bench) {
@@ -328,9 +332,7 @@ void TimeKeyRounds(benchmark::State& bench, QKeyCombination inKey, QKeyCombinati
             bench.SkipWithError("the key did not change the window and paint it");
             break;
         }
-        floorSeconds += windows.TimeFloorZoom(windows.Form.ZoomPercent());
-        windowSeconds += seconds;
-        bench.SetIterationTime(seconds);
+        times.Add(bench, seconds, windows.TimeFloorZoom(windows.Form.ZoomPercent()));
         windows.PrepareFormConversion(input);
         convertSeconds += windows.TimeConversion();
     }
@@ -341,7 +343,7 @@ void TimeKeyRounds(benchmark::State& bench, QKeyCombination inKey, QKeyCombinati
     if (bench.error_occurred())
         return;
     bench.counters["convert_ms"] = convertSeconds * 1e3 / static_cast<double>(bench.iterations());
-    Report(bench, windowSeconds, floorSeconds);
+    times.Report(bench);
 }
 
 // One zoom step, Ctrl+Plus and Ctrl+Minus in turn.
@@ -567,10 +569,8 @@ void BM_AltUConvertOnX(benchmark::State& bench) {
         bench.SetIterationTime(form.KeyMilliseconds.front() * 1e-3);
     }
     const auto mean = [](const std::vector<double>& values) {
-        double sum = 0;
-        for (double v : values)
-            sum += v;
-        return sum / static_cast<double>(values.size());
+        return std::accumulate(values.begin(), values.end(), 0.0) /
+               static_cast<double>(values.size());
     };
     bench.counters["floor_ms"] = mean(floorFirst);
     bench.counters["ratio"] = mean(first) / mean(floorFirst);
