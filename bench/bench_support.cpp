@@ -6,6 +6,7 @@
 #include "ui/des_layout.h"
 #include "ui/widgets/windows1252.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 namespace bitlupe::bench {
@@ -53,6 +55,38 @@ QPlainTextEdit* BareMemo(QWidget* parent, QRect geometry) {
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return memo;
 }
+
+// Reports once, after the whole first paint of the window: all its widgets are painted in one
+// repaint-manager sync, and a queued call runs only after that sync.
+class FirstPaintReporter final : public QObject {
+public:
+    explicit FirstPaintReporter(QWidget* window, QEventLoop* loop)
+        : QObject(window), Window(window), Loop(loop) {
+        QApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !Seen && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == Window) {
+            Seen = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    std::fputs("painted\n", stdout);
+                    std::fflush(stdout);
+                    Loop->quit();
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* Window;
+    QEventLoop* Loop;
+    bool Seen = false;
+};
 
 } // namespace
 
@@ -136,6 +170,21 @@ void TBareMemos::ShowConversion(const TConvertedTexts& texts, const QString& cou
         edit->setText(count);
     Codes->setPlainText(texts.CodeLine);
     Patterns->setPlainText(texts.BitPatternLine);
+}
+
+void ReportMemory(const char* label) {
+    const TMemoryUse use = ReadMemoryUse();
+    std::printf("%s %lld %lld\n", label, use.RssKiB, use.HwmKiB);
+    std::fflush(stdout);
+}
+
+void ShowAndReportFirstPaint(QWidget* window) {
+    QEventLoop firstPaint;
+    new FirstPaintReporter(window, &firstPaint);
+    window->show();
+    firstPaint.exec();
+    Idle(QApplication::instance(), 300);
+    ReportMemory("rest");
 }
 
 } // namespace bitlupe::bench

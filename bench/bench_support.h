@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QWidget>
@@ -25,6 +26,21 @@ TMemoryUse ReadMemoryUse();
 void Settle();
 // Runs the event loop for the given time, so that timers and late events are handled too.
 void Idle(QObject* context, int milliseconds);
+
+// For the probes that ui_bench starts: shows the window and writes "painted" on stdout once its
+// whole first paint is done, then, after the window has rested, "rest <VmRSS kB> <VmHWM kB>".
+void ShowAndReportFirstPaint(QWidget* window);
+// Writes "<label> <VmRSS kB> <VmHWM kB>" on stdout.
+void ReportMemory(const char* label);
+
+// The seconds that work() takes.
+template <typename Work>
+double SecondsOf(Work&& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+}
 
 // The three lines of the window's starting text.
 QString StartingText();

@@ -91,36 +91,28 @@ void BM_ParityAndPermutation(benchmark::State& bench) {
     }
 }
 
-// Floors: the same number of cell writes, of one-character texts, without the bit work.
-void BM_SelectBlockFloor(benchmark::State& bench) {
+// The floor of the two above: the same number of cell writes, of one-character texts, and a
+// line of the same length, without the bit work.
+void BM_CellWritesFloor(benchmark::State& bench, CellGrid grid, int cellCount,
+                        std::size_t lineLength) {
     NullCells cells;
     int round = 0;
     for (auto _ : bench) {
         const char bit[] = {static_cast<char>('0' + round++ % 2)};
-        for (int cell = 1; cell <= 64 + 8 + 8; ++cell)
-            cells.SetCellText(CellGrid::BlockBitPanels, cell, {bit, 1});
-        benchmark::ClobberMemory();
-    }
-}
-
-void BM_ParityAndPermutationFloor(benchmark::State& bench) {
-    NullCells cells;
-    int round = 0;
-    for (auto _ : bench) {
-        const char bit[] = {static_cast<char>('0' + round++ % 2)};
-        std::string line(72, bit[0]);
-        for (int cell = 1; cell <= 64 + 56; ++cell)
-            cells.SetCellText(CellGrid::KeyBitEdits, cell, {bit, 1});
+        std::string line(lineLength, bit[0]);
+        for (int cell = 1; cell <= cellCount; ++cell)
+            cells.SetCellText(grid, cell, {bit, 1});
         benchmark::DoNotOptimize(line);
+        benchmark::ClobberMemory();
     }
 }
 
 BENCHMARK(BM_ConvertInput)->Arg(8)->Arg(92)->Arg(8192)->Arg(16384)->Arg(32768)->Arg(65528);
 BENCHMARK(BM_ConvertInputFloor)->Arg(8)->Arg(92)->Arg(8192)->Arg(16384)->Arg(32768)->Arg(65528);
 BENCHMARK(BM_SelectBlock);
-BENCHMARK(BM_SelectBlockFloor);
+BENCHMARK_CAPTURE(BM_CellWritesFloor, SelectBlock, CellGrid::BlockBitPanels, 64 + 8 + 8, 0);
 BENCHMARK(BM_ParityAndPermutation);
-BENCHMARK(BM_ParityAndPermutationFloor);
+BENCHMARK_CAPTURE(BM_CellWritesFloor, ParityAndPermutation, CellGrid::KeyBitEdits, 64 + 56, 72);
 
 } // namespace
 

@@ -9,19 +9,12 @@
 //   rest <VmRSS kB> <VmHWM kB>
 //   converted <VmRSS kB> <VmHWM kB>
 //
-// "form tree FILE" writes the window's widget tree to the file and ends without showing it;
-// "replica stock|text|empty FILE" then opens what bench/widget_replica.h describes, and reports
-// as the others do, after the time it took to read the file:
-//
-//   unmeasured <milliseconds>
-//
 // "form keys" / "bare keys", on a real X server, convert the largest text on real Alt+U key
 // presses sent through the server (xdotool): the first in the process, then later ones after a
 // reset. Each is timed from the key event's arrival to the end of the repaint that follows.
 //
 //   key <round> <milliseconds>
 #include "bench/bench_support.h"
-#include "bench/widget_replica.h"
 #include "ui/application.h"
 #include "ui/des.h"
 
@@ -39,6 +32,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -49,55 +43,7 @@ namespace {
 using namespace bitlupe;
 using namespace bitlupe::bench;
 
-// Reports once, after the whole first paint of the window: all its widgets are painted in one
-// repaint-manager sync, and a queued call runs only after that sync.
-class FirstPaintReporter final : public QObject {
-public:
-    explicit FirstPaintReporter(QWidget* window, QEventLoop* loop)
-        : QObject(window), Window(window), Loop(loop) {
-        QApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !Seen && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == Window) {
-            Seen = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    std::fputs("painted\n", stdout);
-                    std::fflush(stdout);
-                    Loop->quit();
-                },
-                Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* Window;
-    QEventLoop* Loop;
-    bool Seen = false;
-};
-
-void ReportMemory(const char* label) {
-    const TMemoryUse use = ReadMemoryUse();
-    std::printf("%s %lld %lld\n", label, use.RssKiB, use.HwmKiB);
-    std::fflush(stdout);
-}
-
-void WaitUntilPaintedAndRested(QWidget* window) {
-    QEventLoop firstPaint;
-    new FirstPaintReporter(window, &firstPaint);
-    window->show();
-    firstPaint.exec();
-    Idle(QApplication::instance(), 300);
-    ReportMemory("rest");
-}
-
 constexpr int KeyRounds = 3;
-bool Keys = false;
 
 // Notes when Alt+U arrives in the application, before any handler sees it.
 class AltUWatch final : public QObject {
@@ -201,71 +147,62 @@ int RunBareKeys(TBareMemos& window) {
         [&] { return converted; });
 }
 
-int RunForm(int argc, char** argv, bool convert) {
+// What a probe does once its window has rested.
+enum class TMode {
+    Rest,
+    // Converts (or sets) the largest text and reports the memory again.
+    Convert,
+    // Times conversions on Alt+U pressed through the X server.
+    Keys,
+};
+
+void ReportConvertedMemory() {
+    Settle();
+    Idle(QApplication::instance(), 300);
+    ReportMemory("converted");
+}
+
+int RunForm(int argc, char** argv, TMode mode) {
     TApplication application(argc, argv);
     auto state = std::make_unique<TDesState>();
     TForm1 window(state.get());
-    if (argc > 3 && std::strcmp(argv[2], "tree") == 0)
-        return WriteWidgetTree(&window, QString::fromLocal8Bit(argv[3])) ? 0 : 1;
-    WaitUntilPaintedAndRested(&window);
-    if (Keys)
+    ShowAndReportFirstPaint(&window);
+    if (mode == TMode::Keys)
         return RunFormKeys(window);
-    if (convert) {
+    if (mode == TMode::Convert) {
         window.InputMemo->SetText(InputOfLength(MaxCharCount));
         window.BinaryBitBtn->click();
-        Settle();
-        Idle(&application, 300);
-        ReportMemory("converted");
+        ReportConvertedMemory();
     }
     return 0;
 }
 
-int RunBare(int argc, char** argv, bool convert) {
+int RunBare(int argc, char** argv, TMode mode) {
     QApplication application(argc, argv);
-    TBareMemos window{Keys};
+    TBareMemos window{mode == TMode::Keys};
     window.Input->setPlainText(StartingText());
-    WaitUntilPaintedAndRested(&window);
-    if (Keys)
+    ShowAndReportFirstPaint(&window);
+    if (mode == TMode::Keys)
         return RunBareKeys(window);
-    if (convert) {
+    if (mode == TMode::Convert) {
         const TConvertedTexts texts = ConvertedTexts(InputOfLength(MaxCharCount));
         window.Input->setPlainText(texts.Input);
         window.Codes->setPlainText(texts.CodeLine);
         window.Patterns->setPlainText(texts.BitPatternLine);
-        Settle();
-        Idle(&application, 300);
-        ReportMemory("converted");
+        ReportConvertedMemory();
     }
-    return 0;
-}
-
-// As plain a start as the bare window's: a QApplication, then the replica.
-int RunReplica(int argc, char** argv) {
-    QApplication application(argc, argv);
-    if (argc < 4)
-        return 2;
-    const std::string kind = argv[2];
-    const TReplica replica = kind == "stock"  ? TReplica::Stock
-                             : kind == "text" ? TReplica::TextOnly
-                                              : TReplica::Empty;
-    const TBuiltReplica built = BuildReplica(QString::fromLocal8Bit(argv[3]), replica);
-    if (!built.Window)
-        return 1;
-    std::printf("unmeasured %.3f\n", built.ReadMilliseconds);
-    std::fflush(stdout);
-    WaitUntilPaintedAndRested(built.Window.get());
     return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "replica") == 0)
-        std::_Exit(RunReplica(argc, argv));
-    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
-    const bool convert = argc > 2 && std::strcmp(argv[2], "convert") == 0;
-    Keys = argc > 2 && std::strcmp(argv[2], "keys") == 0;
-    const int code = bare ? RunBare(argc, argv, convert) : RunForm(argc, argv, convert);
+    const std::string_view kind = argc > 1 ? argv[1] : "form";
+    const std::string_view mode = argc > 2 ? argv[2] : "rest";
+    const TMode what = mode == "convert" ? TMode::Convert
+                       : mode == "keys"  ? TMode::Keys
+                                         : TMode::Rest;
+    const int code = kind == "bare" ? RunBare(argc, argv, what) : RunForm(argc, argv, what);
     // Tearing the window down is not part of what is measured.
     std::_Exit(code);
 }

@@ -27,6 +27,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <numeric>
+#include <span>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -83,68 +85,69 @@ struct Windows {
         Settle();
     }
 
+    // The seconds from a click on a button of the window until the event loop is idle again.
+    static double TimeClick(QAbstractButton* button) {
+        return SecondsOf([button] {
+            QTest::mouseClick(button, Qt::LeftButton);
+            Settle();
+        });
+    }
+
     double TimeConversion() {
         const int paintsBefore = PatternPaints->Count;
-        QElapsedTimer timer;
-        timer.start();
-        QTest::mouseClick(Form.BinaryBitBtn, Qt::LeftButton);
-        Settle();
-        const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+        const double seconds = TimeClick(Form.BinaryBitBtn);
         Painted = Exposed && PatternPaints->Count > paintsBefore;
         return seconds;
     }
 
     double TimeFloorConversion(const TConvertedTexts& texts) {
-        QElapsedTimer timer;
-        timer.start();
-        Floor.ShowConversion(texts, QStringLiteral("8192"));
-        Settle();
-        return static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+        return SecondsOf([&] {
+            Floor.ShowConversion(texts, QStringLiteral("8192"));
+            Settle();
+        });
     }
 
     double TimeFloorCells(int round) {
-        QElapsedTimer timer;
-        timer.start();
-        for (std::size_t i = 0; i < 80; ++i)
-            Floor.Cells[i]->setText(QString(QChar(u'0' + static_cast<int>(i + round) % 2)));
-        Floor.Edits[0]->setText(QString::number(round));
-        Settle();
-        return static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+        return SecondsOf([&] {
+            for (std::size_t i = 0; i < 80; ++i)
+                Floor.Cells[i]->setText(QString(QChar(u'0' + static_cast<int>(i + round) % 2)));
+            Floor.Edits[0]->setText(QString::number(round));
+            Settle();
+        });
     }
 
     double TimeFloorReset(int round) {
-        QElapsedTimer timer;
-        timer.start();
-        Floor.Input->clear();
-        Floor.Codes->clear();
-        Floor.Patterns->clear();
-        for (QLineEdit* edit : Floor.Edits)
-            edit->clear();
-        for (std::size_t i = 0; i < Floor.Cells.size(); ++i)
-            Floor.Cells[i]->setText(QString::number(static_cast<int>(i) + round));
-        Settle();
-        return static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+        return SecondsOf([&] {
+            Floor.Input->clear();
+            Floor.Codes->clear();
+            Floor.Patterns->clear();
+            for (QLineEdit* edit : Floor.Edits)
+                edit->clear();
+            for (std::size_t i = 0; i < Floor.Cells.size(); ++i)
+                Floor.Cells[i]->setText(QString::number(static_cast<int>(i) + round));
+            Settle();
+        });
     }
 
     // The floor of a zoom step: the same texts laid out again in a font of the new size.
     double TimeFloorZoom(int percent) {
-        QElapsedTimer timer;
-        timer.start();
-        QFont mono = Floor.Codes->font();
-        mono.setPointSizeF(12.0 * percent / 100);
-        for (QPlainTextEdit* memo : {Floor.Input, Floor.Codes, Floor.Patterns}) {
-            memo->setFont(mono);
-            memo->resize(memo->width() * percent / Zoom, memo->height() * percent / Zoom);
-        }
-        QFont small = Floor.Cells.front()->font();
-        small.setPointSizeF(10.0 * percent / 100);
-        for (QLabel* cell : Floor.Cells)
-            cell->setFont(small);
-        for (QLineEdit* edit : Floor.Edits)
-            edit->setFont(mono);
-        Settle();
+        const double seconds = SecondsOf([&] {
+            QFont mono = Floor.Codes->font();
+            mono.setPointSizeF(12.0 * percent / 100);
+            for (QPlainTextEdit* memo : {Floor.Input, Floor.Codes, Floor.Patterns}) {
+                memo->setFont(mono);
+                memo->resize(memo->width() * percent / Zoom, memo->height() * percent / Zoom);
+            }
+            QFont small = Floor.Cells.front()->font();
+            small.setPointSizeF(10.0 * percent / 100);
+            for (QLabel* cell : Floor.Cells)
+                cell->setFont(small);
+            for (QLineEdit* edit : Floor.Edits)
+                edit->setFont(mono);
+            Settle();
+        });
         Zoom = percent;
-        return static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+        return seconds;
     }
 
     TForm1 Form{nullptr, nullptr};
@@ -164,11 +167,24 @@ Windows& Windows::Get() {
     return *TheWindows;
 }
 
-void Report(benchmark::State& bench, double windowSeconds, double floorSeconds) {
-    const auto n = static_cast<double>(bench.iterations());
-    bench.counters["floor_ms"] = floorSeconds * 1e3 / n;
-    bench.counters["ratio"] = windowSeconds / floorSeconds;
-}
+// The seconds of the window and of its floor, summed over the iterations of a benchmark.
+struct TTimes {
+    // One iteration, whose time is the window's.
+    void Add(benchmark::State& bench, double window, double floor) {
+        Window += window;
+        Floor += floor;
+        bench.SetIterationTime(window);
+    }
+
+    // The counters floor_ms and ratio (window / floor) that go with the window's time.
+    void Report(benchmark::State& bench) const {
+        bench.counters["floor_ms"] = Floor * 1e3 / static_cast<double>(bench.iterations());
+        bench.counters["ratio"] = Window / Floor;
+    }
+
+    double Window = 0;
+    double Floor = 0;
+};
 
 // The text a benchmark of the given length converts: the starting text, or as many characters.
 QString InputFor(const benchmark::State& bench) {
@@ -179,20 +195,17 @@ void BM_ConvertClick(benchmark::State& bench) {
     Windows& windows = Windows::Get();
     const QString input = InputFor(bench);
     const TConvertedTexts texts = ConvertedTexts(input);
-    double windowSeconds = 0;
-    double floorSeconds = 0;
+    TTimes times;
     for (auto _ : bench) {
         windows.PrepareConversion(input);
         const double seconds = windows.TimeConversion();
-        floorSeconds += windows.TimeFloorConversion(texts);
-        windowSeconds += seconds;
-        bench.SetIterationTime(seconds);
+        times.Add(bench, seconds, windows.TimeFloorConversion(texts));
         if (!windows.Painted) {
             bench.SkipWithError("the bit-pattern memo was not painted");
             return;
         }
     }
-    Report(bench, windowSeconds, floorSeconds);
+    times.Report(bench);
 }
 
 void ConvertLargest(Windows& windows) {
@@ -205,23 +218,16 @@ void ConvertLargest(Windows& windows) {
 template <typename TimeFloor, typename CheckPress>
 void TimeArrowPresses(benchmark::State& bench, TUpDown* upDown, TimeFloor timeFloor,
                       CheckPress checkPress) {
-    double windowSeconds = 0;
-    double floorSeconds = 0;
+    TTimes times;
     int round = 0;
     for (auto _ : bench) {
-        QToolButton* arrow = round % 2 == 0 ? upDown->UpButton() : upDown->DownButton();
-        QElapsedTimer timer;
-        timer.start();
-        QTest::mouseClick(arrow, Qt::LeftButton);
-        Settle();
-        const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+        const double seconds = Windows::TimeClick(round % 2 == 0 ? upDown->UpButton()
+                                                                 : upDown->DownButton());
         if (!checkPress())
             return;
-        floorSeconds += timeFloor(upDown->Position(), round++);
-        windowSeconds += seconds;
-        bench.SetIterationTime(seconds);
+        times.Add(bench, seconds, timeFloor(upDown->Position(), round++));
     }
-    Report(bench, windowSeconds, floorSeconds);
+    times.Report(bench);
 }
 
 void BM_ArrowAfterLargest(benchmark::State& bench) {
@@ -235,22 +241,19 @@ void BM_ArrowAfterLargest(benchmark::State& bench) {
 // The floor of a block change with its mark: the cells, and a mark of the same length set
 // into each bare memo at the block's place.
 double TimeFloorMarks(Windows& windows, int block, int round) {
-    QElapsedTimer timer;
-    timer.start();
     const std::array<std::pair<QPlainTextEdit*, int>, 3> memos{
         {{windows.Floor.Input, 1}, {windows.Floor.Codes, 4}, {windows.Floor.Patterns, 9}}};
-    for (const auto& [memo, width] : memos) {
-        QTextEdit::ExtraSelection mark;
-        mark.cursor = QTextCursor(memo->document());
-        mark.cursor.setPosition(
-            std::min(8 * width * (block - 1), memo->document()->characterCount() - 1));
-        mark.cursor.setPosition(
-            std::min(8 * width * block - 1, memo->document()->characterCount() - 1),
-            QTextCursor::KeepAnchor);
-        mark.format.setBackground(Qt::yellow);
-        memo->setExtraSelections({mark});
-    }
-    const double marks = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+    const double marks = SecondsOf([&] {
+        for (const auto& [memo, width] : memos) {
+            const int last = memo->document()->characterCount() - 1;
+            QTextEdit::ExtraSelection mark;
+            mark.cursor = QTextCursor(memo->document());
+            mark.cursor.setPosition(std::min(8 * width * (block - 1), last));
+            mark.cursor.setPosition(std::min(8 * width * block - 1, last), QTextCursor::KeepAnchor);
+            mark.format.setBackground(Qt::yellow);
+            memo->setExtraSelections({mark});
+        }
+    });
     return marks + windows.TimeFloorCells(round);
 }
 
@@ -281,28 +284,28 @@ void BM_ResetAfterLargest(benchmark::State& bench) {
     Windows& windows = Windows::Get();
     const QString input = InputOfLength(MaxCharCount);
     const TConvertedTexts texts = ConvertedTexts(input);
-    double windowSeconds = 0;
-    double floorSeconds = 0;
+    TTimes times;
     int round = 0;
     for (auto _ : bench) {
         windows.PrepareConversion(input);
         windows.TimeConversion();
         windows.TimeFloorConversion(texts);
-        QElapsedTimer timer;
-        timer.start();
-        QTest::mouseClick(windows.Form.RetryBitBtn, Qt::LeftButton);
-        Settle();
-        const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
-        floorSeconds += windows.TimeFloorReset(round++);
-        windowSeconds += seconds;
-        bench.SetIterationTime(seconds);
+        const double seconds = Windows::TimeClick(windows.Form.RetryBitBtn);
+        times.Add(bench, seconds, windows.TimeFloorReset(round++));
     }
-    Report(bench, windowSeconds, floorSeconds);
+    times.Report(bench);
 }
 
-// Converts an input of the benchmark's length and puts the focus into the input memo of the
-// active window, where a user's keys go.
-Windows& PrepareKeyRounds(const benchmark::State& bench) {
+// Rounds of one key each, going in and coming back in turn, after a conversion of the
+// benchmark's length with the focus in the input memo of the active window, where a user's keys
+// go: from the key to the window laid out and painted again, beside the floor of a zoom step to
+// the factor that the window then shows. changed(form, in) tells whether the key did what it
+// should; restore(form) brings the window back. After each round the same text is converted
+// again and timed, so that a key held to the conversion's time meets it in the same minutes of
+// the machine, not in another benchmark's.
+template <typename Changed, typename Restore>
+void TimeKeyRounds(benchmark::State& bench, QKeyCombination inKey, QKeyCombination outKey,
+                   Changed changed, Restore restore) {
     Windows& windows = Windows::Get();
     const QString input = InputFor(bench);
     windows.PrepareConversion(input);
@@ -311,19 +314,7 @@ Windows& PrepareKeyRounds(const benchmark::State& bench) {
     windows.Form.activateWindow();
     windows.Form.InputMemo->setFocus();
     Settle();
-    return windows;
-}
-
-// Rounds of one key each, going in and coming back in turn: from the key to the window laid out
-// and painted again, beside the floor of a zoom step to the factor that the window then shows.
-// changed(in) tells whether the key did what it should. After each round the same text is
-// converted again and timed, so that a key held to the conversion's time meets it in the same
-// minutes of the machine, not in another benchmark's.
-template <typename Changed>
-bool TimeKeyRounds(benchmark::State& bench, Windows& windows, QKeyCombination inKey,
-                   QKeyCombination outKey, Changed changed, double& windowSeconds,
-                   double& floorSeconds) {
-    const QString input = InputFor(bench);
+    TTimes times;
     double convertSeconds = 0;
     int round = 0;
     for (auto _ : bench) {
@@ -331,63 +322,53 @@ bool TimeKeyRounds(benchmark::State& bench, Windows& windows, QKeyCombination in
         const QKeyCombination key = in ? inKey : outKey;
         QWidget* target = QApplication::focusWidget();
         const int paintsBefore = windows.PatternPaints->Count;
-        QElapsedTimer timer;
-        timer.start();
-        QTest::keyClick(target != nullptr ? target : &windows.Form, key.key(),
-                        key.keyboardModifiers());
-        Settle();
-        const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
-        if (!changed(in) || (windows.Exposed && windows.PatternPaints->Count == paintsBefore)) {
+        const double seconds = SecondsOf([&] {
+            QTest::keyClick(target != nullptr ? target : &windows.Form, key.key(),
+                            key.keyboardModifiers());
+            Settle();
+        });
+        if (!changed(windows.Form, in) ||
+            (windows.Exposed && windows.PatternPaints->Count == paintsBefore)) {
             bench.SkipWithError("the key did not change the window and paint it");
-            return false;
+            break;
         }
-        floorSeconds += windows.TimeFloorZoom(windows.Form.ZoomPercent());
-        windowSeconds += seconds;
-        bench.SetIterationTime(seconds);
+        times.Add(bench, seconds, windows.TimeFloorZoom(windows.Form.ZoomPercent()));
         windows.PrepareFormConversion(input);
         convertSeconds += windows.TimeConversion();
     }
-    bench.counters["convert_ms"] = convertSeconds * 1e3 / static_cast<double>(bench.iterations());
-    return true;
-}
-
-// One zoom step, Ctrl+Plus and Ctrl+Minus in turn, after a conversion of the given length.
-void BM_ZoomStep(benchmark::State& bench) {
-    Windows& windows = PrepareKeyRounds(bench);
-    double windowSeconds = 0;
-    double floorSeconds = 0;
-    const bool ok = TimeKeyRounds(
-        bench, windows, Qt::ControlModifier | Qt::Key_Plus, Qt::ControlModifier | Qt::Key_Minus,
-        [&](bool in) { return windows.Form.ZoomPercent() == (in ? 125 : 100); }, windowSeconds,
-        floorSeconds);
-    if (windows.Form.ZoomPercent() != 100)
-        QTest::keyClick(&windows.Form, Qt::Key_0, Qt::ControlModifier);
-    if (windows.Zoom != 100)
-        windows.TimeFloorZoom(100);
-    if (ok)
-        Report(bench, windowSeconds, floorSeconds);
-}
-
-// Presentation mode, F11 in and F11 out in turn, after a conversion of the given length: the
-// window full screen (or back) at its new zoom. The floor is that of a zoom step to the same
-// factor.
-void BM_PresentationToggle(benchmark::State& bench) {
-    Windows& windows = PrepareKeyRounds(bench);
-    double windowSeconds = 0;
-    double floorSeconds = 0;
-    const bool ok = TimeKeyRounds(
-        bench, windows, QKeyCombination(Qt::Key_F11), QKeyCombination(Qt::Key_F11),
-        [&](bool in) {
-            return windows.Form.isFullScreen() == in && in != (windows.Form.ZoomPercent() == 100);
-        },
-        windowSeconds, floorSeconds);
-    if (windows.Form.isFullScreen())
-        QTest::keyClick(&windows.Form, Qt::Key_F11);
+    restore(windows.Form);
     if (windows.Zoom != 100)
         windows.TimeFloorZoom(100);
     Settle();
-    if (ok)
-        Report(bench, windowSeconds, floorSeconds);
+    if (bench.error_occurred())
+        return;
+    bench.counters["convert_ms"] = convertSeconds * 1e3 / static_cast<double>(bench.iterations());
+    times.Report(bench);
+}
+
+// One zoom step, Ctrl+Plus and Ctrl+Minus in turn.
+void BM_ZoomStep(benchmark::State& bench) {
+    TimeKeyRounds(
+        bench, Qt::ControlModifier | Qt::Key_Plus, Qt::ControlModifier | Qt::Key_Minus,
+        [](const TForm1& form, bool in) { return form.ZoomPercent() == (in ? 125 : 100); },
+        [](TForm1& form) {
+            if (form.ZoomPercent() != 100)
+                QTest::keyClick(&form, Qt::Key_0, Qt::ControlModifier);
+        });
+}
+
+// Presentation mode, F11 in and F11 out in turn: the window full screen (or back) at its new
+// zoom. The floor is that of a zoom step to the same factor.
+void BM_PresentationToggle(benchmark::State& bench) {
+    TimeKeyRounds(
+        bench, QKeyCombination(Qt::Key_F11), QKeyCombination(Qt::Key_F11),
+        [](const TForm1& form, bool in) {
+            return form.isFullScreen() == in && in != (form.ZoomPercent() == 100);
+        },
+        [](TForm1& form) {
+            if (form.isFullScreen())
+                QTest::keyClick(&form, Qt::Key_F11);
+        });
 }
 
 struct ProbeRun {
@@ -411,13 +392,24 @@ std::vector<std::string> ProbeEnvironment(const char* platform) {
     return env;
 }
 
-// Spawns the probe and times from the spawn to its report of the first paint. mode is "rest",
-// "convert", "keys" (pressed on the X server of DISPLAY) or, with a file, "tree"; for the kind
-// "replica", mode names the replica and the file holds the tree (see startup_probe.cpp).
-ProbeRun RunProbe(const std::string& kind, const std::string& mode,
-                  const std::string& file = std::string()) {
+// What execve takes: the strings' pointers, ended by a null pointer.
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (std::string& text : strings)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// Spawns a probe of this folder with the arguments and times from the spawn to its report of
+// the first paint (see startup_probe.cpp and replica_probe.cpp). A probe that times keys
+// presses them on the X server of DISPLAY.
+ProbeRun RunProbe(const char* program, std::vector<std::string> args) {
     const std::string probe =
-        QCoreApplication::applicationDirPath().toStdString() + "/startup_probe";
+        QCoreApplication::applicationDirPath().toStdString() + "/" + program;
+    args.insert(args.begin(), probe);
+    const bool keys = args.size() > 2 && args[2] == "keys";
+    const bool tree = args[1] == "tree";
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return {};
@@ -425,24 +417,16 @@ ProbeRun RunProbe(const std::string& kind, const std::string& mode,
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    std::string kindArg = kind;
-    std::string modeArg = mode;
-    std::string probeArg = probe;
-    std::string fileArg = file;
-    char* args[] = {probeArg.data(), kindArg.data(), modeArg.data(),
-                    file.empty() ? nullptr : fileArg.data(), nullptr};
     const QByteArray ownPlatform = qgetenv("QT_QPA_PLATFORM");
-    std::vector<std::string> env =
-        ProbeEnvironment(mode == "keys" ? "xcb" : ownPlatform.constData());
-    std::vector<char*> envp;
-    for (std::string& entry : env)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
+    std::vector<std::string> env = ProbeEnvironment(keys ? "xcb" : ownPlatform.constData());
+    const std::vector<char*> argv = Pointers(args);
+    const std::vector<char*> envp = Pointers(env);
     ProbeRun run;
     QElapsedTimer timer;
     timer.start();
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, probe.c_str(), &actions, nullptr, args, envp.data());
+    const int spawned =
+        posix_spawn(&child, probe.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (spawned != 0) {
@@ -467,57 +451,72 @@ ProbeRun RunProbe(const std::string& kind, const std::string& mode,
     std::fclose(out);
     int status = 0;
     waitpid(child, &status, 0);
-    run.Ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-             (run.FirstPaintSeconds > 0 || mode == "tree");
+    run.Ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && (run.FirstPaintSeconds > 0 || tree);
     run.FirstPaintSeconds -= run.UnmeasuredSeconds;
     return run;
 }
 
-double MiB(long long kib) {
-    return static_cast<double>(kib) / 1024.0;
+// The memory of a probe as counters, in MiB: prefix + "rss_mib" and prefix + "hwm_mib".
+void MemoryCounters(benchmark::State& bench, const std::string& prefix, const TMemoryUse& use) {
+    bench.counters[prefix + "rss_mib"] = static_cast<double>(use.RssKiB) / 1024.0;
+    bench.counters[prefix + "hwm_mib"] = static_cast<double>(use.HwmKiB) / 1024.0;
 }
 
-// Beside the bare window, the window's own widget tree built again by the toolkit alone (see
-// bench/widget_replica.h), each in a process of its own and in turn with the others: where the
-// floor lies for a window of this many controls.
+// The starts that are timed by turns in each iteration, each in a process of its own: the
+// window, the bare window, and the window's own widget tree built again by the toolkit alone
+// (see bench/widget_replica.h), which says where the floor lies for a window of this many
+// controls.
+struct TStart {
+    const char* Counter;
+    bool Replica;
+    // startup_probe's kind of window, or the replica.
+    const char* What;
+};
+constexpr std::array<TStart, 5> Starts{{{"window", false, "form"},
+                                        {"bare", false, "bare"},
+                                        {"stock", true, "stock"},
+                                        {"text", true, "text"},
+                                        {"empty", true, "empty"}}};
+
+// The start is held to the tree with its texts drawn only: the least that a window of these
+// texts in these fonts does. floor_ms and ratio are that replica's; bare_ms and bare_ratio are
+// the bare window's.
 void BM_StartToFirstPaint(benchmark::State& bench) {
     QTemporaryDir folder;
     const std::string tree = folder.filePath(QStringLiteral("tree")).toStdString();
-    if (!folder.isValid() || !RunProbe("form", "tree", tree).Ok) {
-        bench.SkipWithError("startup_probe could not write the widget tree");
+    if (!folder.isValid() || !RunProbe("replica_probe", {"tree", tree}).Ok) {
+        bench.SkipWithError("replica_probe could not write the widget tree (is the target "
+                            "bench_replicas built?)");
         return;
     }
-    double windowSeconds = 0;
-    double floorSeconds = 0;
-    std::map<std::string, double> replicaSeconds;
-    ProbeRun form;
-    ProbeRun bare;
+    std::map<std::string, double> seconds;
+    std::map<std::string, ProbeRun> last;
     for (auto _ : bench) {
-        form = RunProbe("form", "rest");
-        bare = RunProbe("bare", "rest");
-        if (!form.Ok || !bare.Ok) {
-            bench.SkipWithError("startup_probe failed");
-            return;
-        }
-        for (const char* replica : {"stock", "text", "empty"}) {
-            const ProbeRun run = RunProbe("replica", replica, tree);
+        for (const TStart& start : Starts) {
+            ProbeRun run = start.Replica ? RunProbe("replica_probe", {start.What, tree})
+                                         : RunProbe("startup_probe", {start.What, "rest"});
             if (!run.Ok) {
-                bench.SkipWithError("startup_probe failed on a replica");
+                const std::string message = std::string("a probe failed on the start: ") +
+                                            start.Counter;
+                bench.SkipWithError(message.c_str());
                 return;
             }
-            replicaSeconds[replica] += run.FirstPaintSeconds;
+            seconds[start.Counter] += run.FirstPaintSeconds;
+            last[start.Counter] = std::move(run);
         }
-        windowSeconds += form.FirstPaintSeconds;
-        floorSeconds += bare.FirstPaintSeconds;
-        bench.SetIterationTime(form.FirstPaintSeconds);
+        bench.SetIterationTime(last["window"].FirstPaintSeconds);
     }
-    Report(bench, windowSeconds, floorSeconds);
-    for (const auto& [replica, seconds] : replicaSeconds)
-        bench.counters[replica + "_ms"] = seconds * 1e3 / static_cast<double>(bench.iterations());
-    bench.counters["rest_rss_mib"] = MiB(form.Rest.RssKiB);
-    bench.counters["rest_hwm_mib"] = MiB(form.Rest.HwmKiB);
-    bench.counters["bare_rss_mib"] = MiB(bare.Rest.RssKiB);
-    bench.counters["bare_hwm_mib"] = MiB(bare.Rest.HwmKiB);
+    const auto milliseconds = [&](const char* counter) {
+        return seconds[counter] * 1e3 / static_cast<double>(bench.iterations());
+    };
+    bench.counters["floor_ms"] = milliseconds("text");
+    bench.counters["ratio"] = seconds["window"] / seconds["text"];
+    bench.counters["bare_ms"] = milliseconds("bare");
+    bench.counters["bare_ratio"] = seconds["window"] / seconds["bare"];
+    bench.counters["stock_ms"] = milliseconds("stock");
+    bench.counters["empty_ms"] = milliseconds("empty");
+    MemoryCounters(bench, "rest_", last["window"].Rest);
+    MemoryCounters(bench, "bare_", last["bare"].Rest);
 }
 
 // Memory once the largest text is converted, against bare memos holding the same texts.
@@ -525,18 +524,16 @@ void BM_MemoryAfterLargest(benchmark::State& bench) {
     ProbeRun form;
     ProbeRun bare;
     for (auto _ : bench) {
-        form = RunProbe("form", "convert");
-        bare = RunProbe("bare", "convert");
+        form = RunProbe("startup_probe", {"form", "convert"});
+        bare = RunProbe("startup_probe", {"bare", "convert"});
         if (!form.Ok || !bare.Ok || form.Converted.RssKiB == 0) {
             bench.SkipWithError("startup_probe failed");
             return;
         }
         bench.SetIterationTime(form.FirstPaintSeconds);
     }
-    bench.counters["rss_mib"] = MiB(form.Converted.RssKiB);
-    bench.counters["hwm_mib"] = MiB(form.Converted.HwmKiB);
-    bench.counters["bare_rss_mib"] = MiB(bare.Converted.RssKiB);
-    bench.counters["bare_hwm_mib"] = MiB(bare.Converted.HwmKiB);
+    MemoryCounters(bench, "", form.Converted);
+    MemoryCounters(bench, "bare_", bare.Converted);
 }
 
 // On a real X server: from the Alt+U key event to the end of the repaint, converting the largest
@@ -555,8 +552,8 @@ void BM_AltUConvertOnX(benchmark::State& bench) {
     std::vector<double> start;
     std::vector<double> floorStart;
     for (auto _ : bench) {
-        const ProbeRun form = RunProbe("form", "keys");
-        const ProbeRun bare = RunProbe("bare", "keys");
+        const ProbeRun form = RunProbe("startup_probe", {"form", "keys"});
+        const ProbeRun bare = RunProbe("startup_probe", {"bare", "keys"});
         if (!form.Ok || !bare.Ok || form.KeyMilliseconds.size() < 2 ||
             bare.KeyMilliseconds.size() < 2) {
             bench.SkipWithError("startup_probe keys failed (xdotool and a window manager?)");
@@ -572,10 +569,8 @@ void BM_AltUConvertOnX(benchmark::State& bench) {
         bench.SetIterationTime(form.KeyMilliseconds.front() * 1e-3);
     }
     const auto mean = [](const std::vector<double>& values) {
-        double sum = 0;
-        for (double v : values)
-            sum += v;
-        return sum / static_cast<double>(values.size());
+        return std::accumulate(values.begin(), values.end(), 0.0) /
+               static_cast<double>(values.size());
     };
     bench.counters["floor_ms"] = mean(floorFirst);
     bench.counters["ratio"] = mean(first) / mean(floorFirst);
@@ -587,38 +582,27 @@ void BM_AltUConvertOnX(benchmark::State& bench) {
     bench.counters["floor_start_ms"] = mean(floorStart);
 }
 
-BENCHMARK(BM_ConvertClick)
-    ->Arg(92)
-    ->Arg(8192)
-    ->Arg(16384)
-    ->Arg(32768)
-    ->Arg(65528)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK(BM_ArrowAfterLargest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_ArrowWithMark)
-    ->Arg(92)
-    ->Arg(65528)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
-BENCHMARK(BM_ResetAfterLargest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ZoomStep)
-    ->Arg(92)
-    ->Arg(65528)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(6);
-BENCHMARK(BM_PresentationToggle)
-    ->Arg(92)
-    ->Arg(65528)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(6);
-BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_MemoryAfterLargest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_AltUConvertOnX)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+// Every benchmark of this program, with its arguments and its fixed number of iterations: the
+// one place where these live. scripts/bench finds the results by the names alone.
+struct TRegistration {
+    const char* Name;
+    void (*Run)(benchmark::State&);
+    std::span<const std::int64_t> Args;
+    benchmark::IterationCount Iterations;
+};
+constexpr std::int64_t Lengths[] = {92, 8192, 16384, 32768, MaxCharCount};
+constexpr std::int64_t StartingAndLargest[] = {92, MaxCharCount};
+constexpr TRegistration Registrations[] = {
+    {"BM_ConvertClick", BM_ConvertClick, Lengths, 3},
+    {"BM_ArrowAfterLargest", BM_ArrowAfterLargest, {}, 20},
+    {"BM_ArrowWithMark", BM_ArrowWithMark, StartingAndLargest, 20},
+    {"BM_ResetAfterLargest", BM_ResetAfterLargest, {}, 3},
+    {"BM_ZoomStep", BM_ZoomStep, StartingAndLargest, 6},
+    {"BM_PresentationToggle", BM_PresentationToggle, StartingAndLargest, 6},
+    {"BM_StartToFirstPaint", BM_StartToFirstPaint, {}, 3},
+    {"BM_MemoryAfterLargest", BM_MemoryAfterLargest, {}, 1},
+    {"BM_AltUConvertOnX", BM_AltUConvertOnX, {}, 3},
+};
 
 } // namespace
 
@@ -629,8 +613,21 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    // A benchmark that stopped with an error has measured nothing, and the run has failed.
+    bool failed = false;
+    for (const TRegistration& entry : Registrations) {
+        benchmark::internal::Benchmark* registered = benchmark::RegisterBenchmark(
+            entry.Name, [&failed, run = entry.Run](benchmark::State& bench) {
+                run(bench);
+                failed = failed || bench.error_occurred();
+            });
+        for (const std::int64_t arg : entry.Args)
+            registered->Arg(arg);
+        registered->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(entry.Iterations);
+    }
+    // A filter that matches no benchmark measures nothing either.
+    const bool matched = benchmark::RunSpecifiedBenchmarks() > 0;
     benchmark::Shutdown();
     TheWindows.reset();
-    return 0;
+    return matched && !failed ? 0 : 1;
 }
