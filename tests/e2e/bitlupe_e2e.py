@@ -1047,30 +1047,36 @@ class WaylandLesson(DesktopTest):
         self.desktop.key("alt+c")
         self.expect_exit_zero("Alt+C")
 
+    def wait_full_screen(self):
+        wait_for("the lesson full screen",
+                 lambda: self.desktop.view(self.window).get("fullscreen_mode") == 1)
+
+    def wait_active_over_full_screen(self, window, what):
+        """Waits until a window opened over the full-screen lesson has the keyboard."""
+        try:
+            self.wait_active(window)
+        except AssertionError:
+            mode = self.desktop.view(self.window).get("fullscreen_mode")
+            self.fail(f"sway focuses {self.desktop.active_window()}, not {what} {window}; the "
+                      f"lesson's fullscreen_mode is {mode}")
+
     def test_achtung_box_takes_the_keyboard_in_presentation_mode(self):
         # A Wayland client cannot give itself the focus; a box opened over the full-screen
         # lesson must still be the window that the keys reach.
         self.wait_active(self.window)
         self.wait_focus("Eingabetext")
         self.desktop.key("F11")
-        wait_for("the lesson full screen",
-                 lambda: self.desktop.view(self.window).get("fullscreen_mode") == 1)
+        self.wait_full_screen()
         self.replace_memo_text([])
         self.desktop.key("alt+u")
         box = self.program.window_titled("Achtung")
-        try:
-            self.wait_active(box)
-        except AssertionError:
-            mode = self.desktop.view(self.window).get("fullscreen_mode")
-            self.fail(f"sway focuses {self.desktop.active_window()}, not the box {box}; the "
-                      f"lesson's fullscreen_mode is {mode}")
+        self.wait_active_over_full_screen(box, "the box")
         self.desktop.key("Return")
         wait_for("the box to close", lambda: box not in self.desktop.windows_of(self.program.pid))
         self.wait_active(self.window)
         self.assertEqual(text_of(self.control("Eingabetext")), "",
                          "the refused input changed the memo")
-        wait_for("the lesson full screen again",
-                 lambda: self.desktop.view(self.window).get("fullscreen_mode") == 1)
+        self.wait_full_screen()
         self.desktop.key("alt+c")
         self.expect_exit_zero("Alt+C after the box")
 
@@ -1079,23 +1085,16 @@ class WaylandLesson(DesktopTest):
         self.wait_active(self.window)
         self.wait_focus("Eingabetext")
         self.desktop.key("F11")
-        wait_for("the lesson full screen",
-                 lambda: self.desktop.view(self.window).get("fullscreen_mode") == 1)
+        self.wait_full_screen()
         memo = text_of(self.control("Eingabetext"))
         self.desktop.key("F1")
         overview = self.program.window_titled("Tasten von Bitlupe")
-        try:
-            self.wait_active(overview)
-        except AssertionError:
-            mode = self.desktop.view(self.window).get("fullscreen_mode")
-            self.fail(f"sway focuses {self.desktop.active_window()}, not the overview "
-                      f"{overview}; the lesson's fullscreen_mode is {mode}")
+        self.wait_active_over_full_screen(overview, "the overview")
         self.desktop.key("Escape")
         wait_for("the overview to close",
                  lambda: overview not in self.desktop.windows_of(self.program.pid))
         self.wait_active(self.window)
-        wait_for("the lesson full screen again",
-                 lambda: self.desktop.view(self.window).get("fullscreen_mode") == 1)
+        self.wait_full_screen()
         self.wait_focus("Eingabetext")
         self.assertEqual(text_of(self.control("Eingabetext")), memo,
                          "Esc in the overview changed the input")
