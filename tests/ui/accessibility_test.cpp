@@ -55,13 +55,15 @@ TEST_F(AccessibilityTest, TheWindowIsTheOnlyFrameAndEveryShowingControlIsNamed) 
                                        child->textInterface()->characterCount() == 0;
                 if (showing && !emptyText &&
                     std::find(std::begin(unnamedRoles), std::end(unnamedRoles), child->role()) ==
-                        std::end(unnamedRoles))
+                        std::end(unnamedRoles)) {
                     EXPECT_FALSE(name.isEmpty()) << here.toStdString() << " role "
                                                  << child->role();
+                }
                 if (name.contains(QStringLiteral("-Zelle ")) && !name.startsWith("Positions")) {
                     ++cells;
-                    if (qobject_cast<TPanel*>(child->object()))
+                    if (qobject_cast<TPanel*>(child->object())) {
                         EXPECT_EQ(child->role(), QAccessible::StaticText) << here.toStdString();
+                    }
                 }
                 if (showing)
                     walk(child, here);
