@@ -6,7 +6,8 @@
 // PC-1; "hint" runs the lesson and rests the pointer on the first halves cell
 // until its tooltip shows, after the zoom; "present" runs the lesson and presses F11; "achtung"
 // converts an empty memo once the window is zoomed and leaves the message box open; "keys" opens
-// the overview of the keys with F1 once the window is zoomed. The window
+// the overview of the keys with F1 once the window is zoomed; "practice" runs the lesson in
+// practice mode and reveals the parity bits and half the IP row, the next IP cell current. The window
 // stays open for the given seconds (0: close at once). A third argument zooms the window to that
 // percentage with Ctrl+Plus or Ctrl+Minus after the scene; a fourth names a PNG file for a picture
 // of the whole content, the parts beyond the window's edges included.
@@ -42,13 +43,19 @@ int main(int argc, char** argv) {
         if (!QTest::qWaitForWindowActive(&form))
             return 1;
         QTest::qWait(300);
+        const bool practice = scene == QLatin1String("practice");
+        if (practice)
+            QTest::keyClick(&form, Qt::Key_F7);
         if (scene == QLatin1String("lesson") || scene == QLatin1String("hint") ||
-            scene == QLatin1String("present")) {
+            scene == QLatin1String("present") || practice) {
             QTest::mouseClick(form.BinaryBitBtn, Qt::LeftButton);
             QTest::mouseClick(form.CharacterBlockUpDown->UpButton(), Qt::LeftButton);
             QTest::mouseClick(form.RandomKeyBitBtn, Qt::LeftButton);
             QTest::mouseClick(form.ParityBitBtn, Qt::LeftButton);
         }
+        // Two presses per revealed bit: 8 parity bits, 4 IP bits, then IP cell 5 current.
+        for (int press = 0; practice && press < 2 * (8 + 4) + 1; ++press)
+            QTest::keyClick(&form, Qt::Key_F8);
         for (int step = 0; step < 10 && form.ZoomPercent() != zoom; ++step) {
             QWidget* target = QApplication::focusWidget();
             QTest::keyClick(target != nullptr ? target : &form,
