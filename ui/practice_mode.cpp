@@ -4,6 +4,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/cell_hints.h"
+#include "ui/form_zoom.h"
 #include "ui/widgets/status_bar.h"
 
 #include <algorithm>
@@ -44,6 +45,11 @@ TPracticeMode::TPracticeMode(QObject* owner, TCellGrids& cells, TStatusBar& bar,
     : QObject(owner), Cells(cells), Bar(bar), Panel(panel), DesignText(bar.PanelText(panel)),
       Outline(new TSourceOutline(outlineParent, zoom)) {
     Outline->setObjectName(QStringLiteral("PracticeOutline"));
+    // The cells move and grow with the zoom; the outline goes with its cell.
+    connect(&zoom, &TFormZoom::Zoomed, this, [this] {
+        if (Outline->isVisible() && OutlinedCell != nullptr)
+            Outline->Surround(OutlinedCell);
+    });
     for (const CellGrid grid : AllCellGrids)
         for (int n = 1; n <= Describe(grid).Count; ++n)
             if (Hideable(grid, n))
@@ -166,9 +172,14 @@ void TPracticeMode::MakeCurrent(int index) {
     QWidget* cell = Order[static_cast<std::size_t>(index)].Cell->Widget();
     // The cell to work on is outlined and, where it can, takes the focus so that a screen
     // reader speaks it; the key bit cells are disabled edits, which cannot.
-    Outline->Surround(cell);
+    Surround(cell);
     cell->setFocus(Qt::OtherFocusReason);
     ShowWording();
+}
+
+void TPracticeMode::Surround(const QWidget* cell) {
+    OutlinedCell = cell;
+    Outline->Surround(cell);
 }
 
 void TPracticeMode::ForgetCurrent() {
@@ -188,7 +199,7 @@ void TPracticeMode::Reveal(Slot& slot) {
         widget->setAccessibleName(CellAccessibleName(*slot.Cell) + QStringLiteral(", aus ") +
                                   CellTitle(source->Grid, source->Cell));
         if (wasCurrent)
-            Outline->Surround(Cells.Cell(source->Grid, source->Cell).Widget());
+            Surround(Cells.Cell(source->Grid, source->Cell).Widget());
     } else if (wasCurrent) {
         Outline->hide();
     }

@@ -67,6 +67,7 @@ private:
     bool IsCurrent(const Slot& slot) const;
     void Reveal(Slot& slot);
     void MakeCurrent(int index);
+    void Surround(const QWidget* cell);
     void ForgetCurrent();
     void ShowWording();
 
@@ -77,6 +78,7 @@ private:
     std::vector<Slot> Order; // every hideable cell, in reading order
     std::array<std::vector<int>, AllCellGrids.size()> SlotIndex; // -1: not hideable
     QPointer<TSourceOutline> Outline;
+    const QWidget* OutlinedCell = nullptr;
     bool IsOn = false;
     int CurrentIndex = -1;
 };

@@ -281,5 +281,26 @@ TEST_F(PracticeModeTest, ANewBlockHidesAgainAndTheResetClears) {
     EXPECT_EQ(Form->Practice().Current(), nullptr);
 }
 
+// The outline marks the current cell, and then the source of the revealed bit, at every zoom.
+TEST_F(PracticeModeTest, TheOutlineFollowsItsCellWhenTheZoomChanges) {
+    Press(*Form, Qt::Key_F7);
+    Convert();
+    const auto* outline = Form->findChild<QWidget*>("PracticeOutline");
+    const auto surrounds = [outline](const QWidget* cell) {
+        return outline->isVisible() &&
+               outline->geometry().contains(
+                   QRect(cell->mapTo(outline->parentWidget(), QPoint(0, 0)), cell->size()));
+    };
+    Press(*Form, Qt::Key_F8);
+    QTest::keyClick(Form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Form->ZoomPercent() > 100; }, 2000));
+    EXPECT_TRUE(surrounds(Form->CellWidget(CellGrid::IPBitPanels, 1)));
+    Press(*Form, Qt::Key_F8);
+    QTest::keyClick(Form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    const QWidget* source =
+        Form->CellWidget(CellGrid::BlockBitPanels, LabelNumber(CellGrid::IPBitPanels, 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surrounds(source); }, 2000));
+}
+
 } // namespace
 } // namespace bitlupe::testing
