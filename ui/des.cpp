@@ -125,10 +125,10 @@ void TForm1::Wire() {
     FormZoom = new TFormZoom(this, *this, Cells, ClientScroller);
     Keyboard = new TFormKeyboard(this, DeleteBitBtn);
     BlockMarks = new TBlockMarks(this, *this);
-    new TCellHints(this, Cells, *DesState, ClientArea, *FormZoom);
-    new TFullScreenPause(this);
     PracticeMode = new TPracticeMode(this, Cells, *DESStatusBar, PanelIndex(StatusPanel::Spare),
                                      *Panel1, ClientArea, *FormZoom);
+    new TCellHints(this, Cells, *DesState, ClientArea, *FormZoom, *PracticeMode);
+    new TFullScreenPause(this);
     BuildWindowKeys({*this, *this, *FormZoom,
                      *new TPresentation(this, *FormZoom, ClientScroller, ContentSize(*this)),
                      *PracticeMode});

@@ -6,6 +6,7 @@
 #include "ui/practice_mode.h"
 
 #include <QAccessible>
+#include <QToolTip>
 
 #include <map>
 #include <tuple>
@@ -300,6 +301,43 @@ TEST_F(PracticeModeTest, TheOutlineFollowsItsCellWhenTheZoomChanges) {
     const QWidget* source =
         Form->CellWidget(CellGrid::BlockBitPanels, LabelNumber(CellGrid::IPBitPanels, 1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return surrounds(source); }, 2000));
+}
+
+// A hidden cell's hint says where its bit comes from but neither that the cell is empty nor,
+// for a parity bit, how many ones its group has with it.
+TEST_F(PracticeModeTest, TheHintOfAHiddenCellGivesNothingAway) {
+    const auto hint = [this](CellGrid grid, int n) {
+        QWidget* widget = Form->CellWidget(grid, n);
+        const QPoint local = widget->rect().center();
+        QHelpEvent help(QEvent::ToolTip, local, widget->mapToGlobal(local));
+        QApplication::sendEvent(widget, &help);
+        return QToolTip::text();
+    };
+    Press(*Form, Qt::Key_F7);
+    Convert();
+    Click(Form->RandomKeyBitBtn);
+    Click(Form->ParityBitBtn);
+    struct HiddenCell {
+        CellGrid Grid;
+        int Cell;
+        const char* Where;
+    };
+    const HiddenCell cells[] = {{CellGrid::IPBitPanels, 1, "Blockposition 58"},
+                                {CellGrid::HalvesPanels, 8, "Blockposition 2"},
+                                {CellGrid::KeyBitEdits, 16, "Paritätsbit der Gruppe 2"},
+                                {CellGrid::KeyPermutationPanels, 1, "Schlüsselposition 57"}};
+    for (const HiddenCell& c : cells) {
+        const QString text = hint(c.Grid, c.Cell);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.Where)));
+        EXPECT_TRUE(text.contains(QStringLiteral("Verdeckt im Übungsmodus: F8")));
+        EXPECT_FALSE(text.contains(QStringLiteral("Noch leer")));
+        EXPECT_FALSE(text.contains(QStringLiteral("Einsen")));
+    }
+    Press(*Form, Qt::Key_F8, Qt::ShiftModifier);
+    for (const HiddenCell& c : cells)
+        EXPECT_FALSE(hint(c.Grid, c.Cell).contains(QStringLiteral("Verdeckt")));
+    EXPECT_TRUE(hint(CellGrid::KeyBitEdits, 16).contains(QStringLiteral("Einsen")));
 }
 
 } // namespace
