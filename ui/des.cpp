@@ -194,7 +194,7 @@ std::string TForm1::CellText(CellGrid grid, int cell) const {
 }
 
 std::string TForm1::ShownCellText(CellGrid grid, int cell) const {
-    return ToWindows1252(Cells.Cell(grid, cell).Text()).Bytes;
+    return Cells.Cell(grid, cell).Text().toStdString();
 }
 
 void TForm1::ShowStartingCells() {

@@ -50,7 +50,8 @@ public:
     std::string CellText(CellGrid grid, int cell) const override;
     // The control behind a numbered cell of a cell grid.
     QWidget* CellWidget(CellGrid grid, int cell) const;
-    // What the cell shows: "?" where practice mode hides the bit that CellText reads back.
+    // What the cell shows, in UTF-8: "?" where practice mode hides the bit that CellText reads
+    // back, a prediction, or a revealed bit with the sign that marks the prediction.
     std::string ShownCellText(CellGrid grid, int cell) const;
     TPracticeMode& Practice() const { return *PracticeMode; }
 

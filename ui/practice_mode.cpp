@@ -14,6 +14,11 @@ namespace bitlupe {
 namespace {
 
 const QString HiddenText = QStringLiteral("?");
+// A prediction is shown with the question still open; a revealed bit then with a sign, so
+// right and wrong differ by more than a colour.
+const QString PredictionMark = QStringLiteral("?");
+const QString RightMark = QStringLiteral("✓");
+const QString WrongMark = QStringLiteral("✗");
 
 bool IsBit(const QString& text) {
     return text == QLatin1String("0") || text == QLatin1String("1");
@@ -93,9 +98,17 @@ const TPracticeMode::Slot* TPracticeMode::SlotOf(CellGrid grid, int number) cons
 void TPracticeMode::SetOn(bool on) {
     if (on == IsOn)
         return;
-    if (!on)
+    if (!on) {
         RevealAll();
+        for (Slot& slot : Order)
+            if (!slot.MarkedBit.isEmpty()) {
+                Cells.Write(slot.Cell->Grid(), slot.Cell->Number(), slot.MarkedBit, false);
+                slot.MarkedBit.clear();
+            }
+    }
     IsOn = on;
+    Predicted = 0;
+    Right = 0;
     ForgetCurrent();
     if (!on)
         // A revealed cell's name told where its bit came from; the plain window does not.
@@ -108,6 +121,10 @@ void TPracticeMode::Write(CellGrid grid, int number, const QString& text, bool s
     Slot* slot = SlotOf(grid, number);
     if (slot != nullptr && IsCurrent(*slot))
         ForgetCurrent();
+    if (slot != nullptr) {
+        slot->Prediction.clear();
+        slot->MarkedBit.clear();
+    }
     if (slot == nullptr || !IsOn || startingText || !IsBit(text)) {
         if (slot != nullptr)
             slot->HiddenBit.clear();
@@ -123,8 +140,12 @@ void TPracticeMode::Write(CellGrid grid, int number, const QString& text, bool s
 }
 
 QString TPracticeMode::LessonText(CellGrid grid, int number) const {
-    if (const Slot* slot = SlotOf(grid, number); slot != nullptr && !slot->HiddenBit.isEmpty())
-        return slot->HiddenBit;
+    if (const Slot* slot = SlotOf(grid, number); slot != nullptr) {
+        if (!slot->HiddenBit.isEmpty())
+            return slot->HiddenBit;
+        if (!slot->MarkedBit.isEmpty())
+            return slot->MarkedBit;
+    }
     return Cells.Cell(grid, number).Text();
 }
 
@@ -160,6 +181,24 @@ void TPracticeMode::RevealNext() {
         MakeCurrent(static_cast<int>(next - Order.begin()));
 }
 
+void TPracticeMode::Predict(const QString& bit) {
+    if (CurrentIndex < 0 || !IsBit(bit))
+        return;
+    Slot& slot = Order[static_cast<std::size_t>(CurrentIndex)];
+    slot.Prediction = bit;
+    const CellGrid grid = slot.Cell->Grid();
+    const int number = slot.Cell->Number();
+    Cells.Write(grid, number, bit + PredictionMark, false);
+    QWidget* widget = slot.Cell->Widget();
+    widget->setAccessibleName(CellTitle(grid, number) + Position(grid, number) +
+                              QStringLiteral(", verdeckt, vorhergesagt ") + bit);
+    if (widget->hasFocus()) {
+        widget->clearFocus();
+        widget->setFocus(Qt::OtherFocusReason);
+    }
+    ShowWording();
+}
+
 void TPracticeMode::RevealAll() {
     for (Slot& slot : Order)
         if (!slot.HiddenBit.isEmpty())
@@ -193,10 +232,25 @@ void TPracticeMode::Reveal(Slot& slot) {
     const CellGrid grid = slot.Cell->Grid();
     const int number = slot.Cell->Number();
     const bool wasCurrent = IsCurrent(slot);
-    Cells.Write(grid, number, bit, false);
+    QString told;
+    if (slot.Prediction.isEmpty()) {
+        Cells.Write(grid, number, bit, false);
+        told = CellAccessibleName(*slot.Cell);
+    } else {
+        const bool right = slot.Prediction == bit;
+        ++Predicted;
+        Right += right ? 1 : 0;
+        slot.MarkedBit = bit;
+        Cells.Write(grid, number, bit + (right ? RightMark : WrongMark), false);
+        told = CellTitle(grid, number) + Position(grid, number) + QStringLiteral(", Bit ") + bit +
+               (right ? QStringLiteral(", richtig vorhergesagt")
+                      : QStringLiteral(", falsch vorhergesagt: ") + slot.Prediction);
+        slot.Prediction.clear();
+    }
     QWidget* widget = slot.Cell->Widget();
+    widget->setAccessibleName(told);
     if (const std::optional<CellRef> source = SourceOf(grid, number)) {
-        widget->setAccessibleName(CellAccessibleName(*slot.Cell) + QStringLiteral(", aus ") +
+        widget->setAccessibleName(told + QStringLiteral(", aus ") +
                                   CellTitle(source->Grid, source->Cell));
         if (wasCurrent)
             Surround(Cells.Cell(source->Grid, source->Cell).Widget());
@@ -226,6 +280,8 @@ void TPracticeMode::ShowWording() {
     // Said here as well, for the key bit cells cannot take the focus.
     if (const TBitCell* current = Current())
         text += QStringLiteral(", aktuell ") + CellTitle(current->Grid(), current->Number());
+    if (Predicted > 0)
+        text += QStringLiteral("; %1 von %2 richtig").arg(Right).arg(Predicted);
     Bar.SetPanelText(Panel, text);
 }
 

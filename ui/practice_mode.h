@@ -48,6 +48,9 @@ public:
     // already is.
     void RevealNext();
     void RevealAll();
+    // The class's guess for the current cell, "0" or "1": the cell shows it until it is
+    // revealed, then the bit with a sign that says whether the guess was right.
+    void Predict(const QString& bit);
 
     bool Hidden(CellGrid grid, int number) const;
     int HiddenCount() const;
@@ -60,6 +63,8 @@ private:
     struct Slot {
         TBitCell* Cell = nullptr;
         QString HiddenBit; // empty while the cell shows what the lesson wrote
+        QString Prediction;
+        QString MarkedBit; // the bit while the cell shows it with the prediction's sign
     };
 
     Slot* SlotOf(CellGrid grid, int number);
@@ -81,6 +86,8 @@ private:
     const QWidget* OutlinedCell = nullptr;
     bool IsOn = false;
     int CurrentIndex = -1;
+    int Predicted = 0; // revealed bits that had a prediction, since practice mode began
+    int Right = 0;
 };
 
 } // namespace bitlupe

@@ -340,5 +340,55 @@ TEST_F(PracticeModeTest, TheHintOfAHiddenCellGivesNothingAway) {
     EXPECT_TRUE(hint(CellGrid::KeyBitEdits, 16).contains(QStringLiteral("Einsen")));
 }
 
+// 0 and 1 predict the current bit wherever typing them means nothing; in a memo they are text.
+TEST_F(PracticeModeTest, PredictionsAreShownMarkedByASignAndCounted) {
+    Press(*Form, Qt::Key_F7);
+    Convert();
+    Press(*Form, Qt::Key_F8);
+    const QString memo = Form->InputMemo->Text();
+    Form->InputMemo->setFocus();
+    QTest::keyClick(Form->InputMemo, Qt::Key_1);
+    EXPECT_EQ(Form->InputMemo->Text().size(), memo.size() + 1);
+    EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, 1), "?");
+    Form->CellWidget(CellGrid::IPBitPanels, 1)->setFocus();
+
+    struct Guess {
+        bool Right;
+        const char* Sign;
+        const char* Told;
+    };
+    const Guess guesses[] = {{false, "✗", ", falsch vorhergesagt: "},
+                             {true, "✓", ", richtig vorhergesagt"},
+                             {true, "✓", ", richtig vorhergesagt"},
+                             {false, "✗", ", falsch vorhergesagt: "}};
+    int cell = 1;
+    for (const Guess& guess : guesses) {
+        const std::string bit = Form->CellText(CellGrid::IPBitPanels, cell);
+        const std::string guessed = guess.Right == (bit == "1") ? "1" : "0";
+        if (cell > 1)
+            Press(*Form, Qt::Key_F8);
+        QTest::keyClick(QApplication::focusWidget(), guessed == "1" ? Qt::Key_1 : Qt::Key_0);
+        EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, cell), guessed + "?");
+        EXPECT_EQ(Form->CellText(CellGrid::IPBitPanels, cell), bit);
+        Press(*Form, Qt::Key_F8);
+        EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, cell), bit + guess.Sign);
+        EXPECT_EQ(Form->CellText(CellGrid::IPBitPanels, cell), bit);
+        EXPECT_TRUE(Form->CellWidget(CellGrid::IPBitPanels, cell)
+                        ->accessibleName()
+                        .contains(QString::fromUtf8(guess.Told) +
+                                  (guess.Right ? "" : QString::fromStdString(guessed))));
+        ++cell;
+    }
+    EXPECT_EQ(Panel(PracticePanel), "Übungsmodus: 12 Bits verdeckt; 2 von 4 richtig");
+    EXPECT_EQ(Form->InputMemo->Text().size(), memo.size() + 1);
+
+    // Leaving shows the plain bits, without signs.
+    Press(*Form, Qt::Key_F7);
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, n),
+                  Form->CellText(CellGrid::IPBitPanels, n));
+    EXPECT_NE(Form->ShownCellText(CellGrid::IPBitPanels, 1), "?");
+}
+
 } // namespace
 } // namespace bitlupe::testing
