@@ -170,11 +170,10 @@ QString Keys(std::string_view name) {
 // A bit hidden in practice mode: where it comes from, as for a shown bit, but nothing that
 // gives it away (a parity cell's hint counts the ones with the parity bit).
 QString HiddenHint(const TDesState& state, const TBitCell& cell) {
-    const QString where =
-        IsParityCell(cell.Grid(), cell.Number())
-            ? QStringLiteral("%1\n%2").arg(CellTitle(cell.Grid(), cell.Number()),
-                                           KeyPosition(cell.Number()))
-            : Hint(state, cell, true);
+    const QString where = IsParityCell(cell.Grid(), cell.Number())
+                              ? QStringLiteral("%1\n%2").arg(CellTitle(cell.Grid(), cell.Number()),
+                                                             KeyPosition(cell.Number()))
+                              : Hint(state, cell, true);
     return where + QStringLiteral("\nVerdeckt im Übungsmodus: %1 wählt die Zelle, %1 noch einmal "
                                   "deckt ihr Bit auf.")
                        .arg(Keys("RevealNext"));
@@ -226,8 +225,7 @@ void TSourceOutline::paintEvent(QPaintEvent*) {
 }
 
 TCellHints::TCellHints(QObject* owner, const TCellGrids& cells, const TDesState& state,
-                       QWidget* outlineParent, const TFormZoom& zoom,
-                       const TPracticeMode& practice)
+                       QWidget* outlineParent, const TFormZoom& zoom, const TPracticeMode& practice)
     : QObject(owner), Grids(cells), State(state), Practice(practice) {
     Outline = new TSourceOutline(outlineParent, zoom);
     for (const CellGrid grid : AllCellGrids) {

@@ -45,8 +45,7 @@ bool TPracticeMode::Hideable(CellGrid grid, int number) {
 }
 
 TPracticeMode::TPracticeMode(QObject* owner, TCellGrids& cells, TStatusBar& bar, int panel,
-                             const QWidget& columns, QWidget* outlineParent,
-                             const TFormZoom& zoom)
+                             const QWidget& columns, QWidget* outlineParent, const TFormZoom& zoom)
     : QObject(owner), Cells(cells), Bar(bar), Panel(panel), DesignText(bar.PanelText(panel)),
       Outline(new TSourceOutline(outlineParent, zoom)) {
     Outline->setObjectName(QStringLiteral("PracticeOutline"));
@@ -80,8 +79,8 @@ TPracticeMode::TPracticeMode(QObject* owner, TCellGrids& cells, TStatusBar& bar,
             static_cast<std::size_t>(Describe(grid).Count), -1);
     for (std::size_t i = 0; i < Order.size(); ++i) {
         const TBitCell& cell = *Order[i].Cell;
-        SlotIndex[static_cast<std::size_t>(cell.Grid())][static_cast<std::size_t>(
-            cell.Number() - 1)] = static_cast<int>(i);
+        SlotIndex[static_cast<std::size_t>(cell.Grid())]
+                 [static_cast<std::size_t>(cell.Number() - 1)] = static_cast<int>(i);
     }
 }
 
@@ -155,9 +154,8 @@ bool TPracticeMode::Hidden(CellGrid grid, int number) const {
 }
 
 int TPracticeMode::HiddenCount() const {
-    return static_cast<int>(std::count_if(Order.begin(), Order.end(), [](const Slot& slot) {
-        return !slot.HiddenBit.isEmpty();
-    }));
+    return static_cast<int>(std::count_if(
+        Order.begin(), Order.end(), [](const Slot& slot) { return !slot.HiddenBit.isEmpty(); }));
 }
 
 const TBitCell* TPracticeMode::Current() const {

@@ -138,8 +138,8 @@ protected:
 };
 
 TEST_P(PracticeLessonTest, HidesDerivedBitsRevealsThemByTheRuleAndLeavesThePlainWindow) {
-    const bool even = std::count(GetParam().Steps.begin(), GetParam().Steps.end(),
-                                 Step::ChooseEven) > 0;
+    const bool even =
+        std::count(GetParam().Steps.begin(), GetParam().Steps.end(), Step::ChooseEven) > 0;
     const WindowText plain = Plain();
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([this] { return Form->isActiveWindow(); }, 2000));
@@ -182,9 +182,10 @@ TEST_P(PracticeLessonTest, HidesDerivedBitsRevealsThemByTheRuleAndLeavesThePlain
         EXPECT_EQ(Form->ShownCellText(grid, n), "?");
         // A disabled key bit cell cannot take the focus; the status bar names it.
         EXPECT_EQ(cell->hasFocus(), cell->isEnabled());
-        EXPECT_TRUE(Panel(PracticePanel).endsWith(
-            QStringLiteral(", aktuell ") +
-            cell->accessibleName().section(QStringLiteral(", Position"), 0, 0)));
+        EXPECT_TRUE(
+            Panel(PracticePanel)
+                .endsWith(QStringLiteral(", aktuell ") +
+                          cell->accessibleName().section(QStringLiteral(", Position"), 0, 0)));
         EXPECT_TRUE(outline->isVisible());
         EXPECT_TRUE(outline->geometry().contains(
             QRect(cell->mapTo(outline->parentWidget(), QPoint(0, 0)), cell->size())));
@@ -193,10 +194,9 @@ TEST_P(PracticeLessonTest, HidesDerivedBitsRevealsThemByTheRuleAndLeavesThePlain
         EXPECT_EQ(Form->ShownCellText(grid, n), RuleBit(*Form, grid, n, even));
         EXPECT_EQ(Form->ShownCellText(grid, n), Form->CellText(grid, n));
         EXPECT_EQ(cell->hasFocus(), cell->isEnabled());
-        EXPECT_EQ(Panel(PracticePanel),
-                  QStringLiteral("Übungsmodus: %1 Bit%2 verdeckt")
-                      .arg(hidden - revealed)
-                      .arg(hidden - revealed == 1 ? "" : "s"));
+        EXPECT_EQ(Panel(PracticePanel), QStringLiteral("Übungsmodus: %1 Bit%2 verdeckt")
+                                            .arg(hidden - revealed)
+                                            .arg(hidden - revealed == 1 ? "" : "s"));
         if (const auto source = SourceOf(grid, n)) {
             const QWidget* from = Form->CellWidget(source->Grid, source->Cell);
             EXPECT_TRUE(outline->isVisible());
@@ -213,9 +213,9 @@ TEST_P(PracticeLessonTest, HidesDerivedBitsRevealsThemByTheRuleAndLeavesThePlain
     Press(*Form, Qt::Key_F8, Qt::ShiftModifier);
     EXPECT_EQ(Panel(PracticePanel), "Übungsmodus");
     for (const auto& [place, shown] : plain.Cells)
-        EXPECT_EQ(Form->ShownCellText(static_cast<CellGrid>(std::get<0>(place)),
-                                      std::get<1>(place)),
-                  shown.first);
+        EXPECT_EQ(
+            Form->ShownCellText(static_cast<CellGrid>(std::get<0>(place)), std::get<1>(place)),
+            shown.first);
 
     // Leaving practice mode gives the plain window, text for text.
     Press(*Form, Qt::Key_F7);
@@ -254,7 +254,8 @@ TEST_F(PracticeModeTest, LeavingWhileBitsAreHiddenShowsThem) {
         EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, n), ip.substr(n - 1, 1));
     // Off, the commands show their bits at once.
     PressUp();
-    EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, 1), Form->CellText(CellGrid::IPBitPanels, 1));
+    EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, 1),
+              Form->CellText(CellGrid::IPBitPanels, 1));
     EXPECT_NE(Form->ShownCellText(CellGrid::IPBitPanels, 1), "?");
 }
 
@@ -264,7 +265,8 @@ TEST_F(PracticeModeTest, ANewBlockHidesAgainAndTheResetClears) {
     Convert();
     Press(*Form, Qt::Key_F8);
     Press(*Form, Qt::Key_F8, Qt::ShiftModifier);
-    EXPECT_EQ(Form->ShownCellText(CellGrid::HalvesPanels, 3), Form->CellText(CellGrid::HalvesPanels, 3));
+    EXPECT_EQ(Form->ShownCellText(CellGrid::HalvesPanels, 3),
+              Form->CellText(CellGrid::HalvesPanels, 3));
     PressUp();
     for (int n = 1; n <= 8; ++n) {
         EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, n), "?");
