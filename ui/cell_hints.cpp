@@ -6,7 +6,9 @@
 #include "ui/accessibility.h"
 #include "ui/des_layout.h"
 #include "ui/form_zoom.h"
+#include "ui/practice_mode.h"
 #include "ui/widgets/windows1252.h"
+#include "ui/window_keys.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -151,16 +153,36 @@ QString KeyPermutationHint(int n, bool filled) {
     return hint;
 }
 
-} // namespace
-
-QString CellHint(const TDesState& state, const TBitCell& cell) {
+QString Hint(const TDesState& state, const TBitCell& cell, bool filled) {
     const CellGridDescription& description = cell.Description();
     const int n = cell.Number();
     if (description.Domain == BitDomain::Block)
-        return description.Source ? PermutedHint(state, cell.Grid(), n, cell.Written())
-                                  : BlockHint(state, n, cell.Written());
-    return description.Source ? KeyPermutationHint(n, cell.Written())
-                              : KeyBitHint(state, n, cell.Written());
+        return description.Source ? PermutedHint(state, cell.Grid(), n, filled)
+                                  : BlockHint(state, n, filled);
+    return description.Source ? KeyPermutationHint(n, filled) : KeyBitHint(state, n, filled);
+}
+
+QString Keys(std::string_view name) {
+    const std::string_view keys = WindowKeyNamed(name).GermanKeys;
+    return QString::fromUtf8(keys.data(), static_cast<qsizetype>(keys.size()));
+}
+
+// A bit hidden in practice mode: where it comes from, as for a shown bit, but nothing that
+// gives it away (a parity cell's hint counts the ones with the parity bit).
+QString HiddenHint(const TDesState& state, const TBitCell& cell) {
+    const QString where = IsParityCell(cell.Grid(), cell.Number())
+                              ? QStringLiteral("%1\n%2").arg(CellTitle(cell.Grid(), cell.Number()),
+                                                             KeyPosition(cell.Number()))
+                              : Hint(state, cell, true);
+    return where + QStringLiteral("\nVerdeckt im Übungsmodus: %1 wählt die Zelle, %1 noch einmal "
+                                  "deckt ihr Bit auf.")
+                       .arg(Keys("RevealNext"));
+}
+
+} // namespace
+
+QString CellHint(const TDesState& state, const TBitCell& cell) {
+    return Hint(state, cell, cell.Written());
 }
 
 std::optional<CellRef> SourceOf(CellGrid grid, int cell) {
@@ -203,8 +225,8 @@ void TSourceOutline::paintEvent(QPaintEvent*) {
 }
 
 TCellHints::TCellHints(QObject* owner, const TCellGrids& cells, const TDesState& state,
-                       QWidget* outlineParent, const TFormZoom& zoom)
-    : QObject(owner), Grids(cells), State(state) {
+                       QWidget* outlineParent, const TFormZoom& zoom, const TPracticeMode& practice)
+    : QObject(owner), Grids(cells), State(state), Practice(practice) {
     Outline = new TSourceOutline(outlineParent, zoom);
     for (const CellGrid grid : AllCellGrids) {
         for (int n = 1; n <= Describe(grid).Count; ++n) {
@@ -223,7 +245,9 @@ bool TCellHints::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ToolTip: {
         const auto* help = static_cast<QHelpEvent*>(event);
-        QToolTip::showText(help->globalPos(), CellHint(State, cell),
+        QToolTip::showText(help->globalPos(),
+                           Practice.Hidden(cell.Grid(), cell.Number()) ? HiddenHint(State, cell)
+                                                                       : CellHint(State, cell),
                            static_cast<QWidget*>(watched));
         return true;
     }

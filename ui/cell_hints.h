@@ -16,6 +16,7 @@
 namespace bitlupe {
 
 class TFormZoom;
+class TPracticeMode;
 
 // Where the bit of a cell comes from, in German, from the cell and what the program state
 // holds right now.
@@ -58,8 +59,9 @@ class TCellHints : public QObject {
     Q_OBJECT
 
 public:
+    // A bit that practice mode hides gets a hint that does not give it away.
     TCellHints(QObject* owner, const TCellGrids& cells, const TDesState& state,
-               QWidget* outlineParent, const TFormZoom& zoom);
+               QWidget* outlineParent, const TFormZoom& zoom, const TPracticeMode& practice);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +69,7 @@ protected:
 private:
     const TCellGrids& Grids;
     const TDesState& State;
+    const TPracticeMode& Practice;
     QHash<const QObject*, const TBitCell*> Cells;
     QPointer<TSourceOutline> Outline;
 };

@@ -13,6 +13,7 @@
 #include "ui/form_zoom.h"
 #include "ui/full_screen_pause.h"
 #include "ui/message_box.h"
+#include "ui/practice_mode.h"
 #include "ui/presentation.h"
 #include "ui/widgets/windows1252.h"
 #include "ui/window_keys.h"
@@ -124,10 +125,13 @@ void TForm1::Wire() {
     FormZoom = new TFormZoom(this, *this, Cells, ClientScroller);
     Keyboard = new TFormKeyboard(this, DeleteBitBtn);
     BlockMarks = new TBlockMarks(this, *this);
-    new TCellHints(this, Cells, *DesState, ClientArea, *FormZoom);
+    PracticeMode = new TPracticeMode(this, Cells, *DESStatusBar, PanelIndex(StatusPanel::Spare),
+                                     *Panel1, ClientArea, *FormZoom);
+    new TCellHints(this, Cells, *DesState, ClientArea, *FormZoom, *PracticeMode);
     new TFullScreenPause(this);
     BuildWindowKeys({*this, *this, *FormZoom,
-                     *new TPresentation(this, *FormZoom, ClientScroller, ContentSize(*this))});
+                     *new TPresentation(this, *FormZoom, ClientScroller, ContentSize(*this)),
+                     *PracticeMode});
     // Screen readers offer the block keys with the arrows' actions.
     CharacterBlockUpDown->SetArrowKeys(KeySequences(WindowKeyNamed("NextBlock")).value(0),
                                        KeySequences(WindowKeyNamed("PreviousBlock")).value(0));
@@ -173,12 +177,24 @@ QWidget* TForm1::CellWidget(CellGrid grid, int cell) const {
     return Cells.Cell(grid, cell).Widget();
 }
 
+// Every write passes the practice layer, which may show "?" for the bit; the lesson reads
+// back the bit that it wrote either way.
 void TForm1::SetCellText(CellGrid grid, int cell, std::string_view text) {
-    Cells.Write(grid, cell, FromWindows1252(text), WritingStartingTexts);
+    const QString shown = FromWindows1252(text);
+    if (PracticeMode != nullptr)
+        PracticeMode->Write(grid, cell, shown, WritingStartingTexts);
+    else
+        Cells.Write(grid, cell, shown, WritingStartingTexts);
 }
 
 std::string TForm1::CellText(CellGrid grid, int cell) const {
-    return ToWindows1252(Cells.Cell(grid, cell).Text()).Bytes;
+    const QString text = PracticeMode != nullptr ? PracticeMode->LessonText(grid, cell)
+                                                 : Cells.Cell(grid, cell).Text();
+    return ToWindows1252(text).Bytes;
+}
+
+std::string TForm1::ShownCellText(CellGrid grid, int cell) const {
+    return Cells.Cell(grid, cell).Text().toStdString();
 }
 
 void TForm1::ShowStartingCells() {

@@ -22,6 +22,7 @@ namespace bitlupe {
 class TBlockMarks;
 class TControlColours;
 class TFormKeyboard;
+class TPracticeMode;
 
 // The one window of the lesson. Its controls are public, as the lesson's
 // handlers and the tests read them by name. The window wires the units that build it from the
@@ -49,6 +50,10 @@ public:
     std::string CellText(CellGrid grid, int cell) const override;
     // The control behind a numbered cell of a cell grid.
     QWidget* CellWidget(CellGrid grid, int cell) const;
+    // What the cell shows, in UTF-8: "?" where practice mode hides the bit that CellText reads
+    // back, a prediction, or a revealed bit with the sign that marks the prediction.
+    std::string ShownCellText(CellGrid grid, int cell) const;
+    TPracticeMode& Practice() const { return *PracticeMode; }
 
     // The view's zoom in percent: the zoom keys of the key table and Ctrl+wheel step it.
     int ZoomPercent() const;
@@ -78,6 +83,7 @@ private:
     TFormZoom* FormZoom = nullptr;
     TBlockMarks* BlockMarks = nullptr;
     TControlColours* Colours = nullptr;
+    TPracticeMode* PracticeMode = nullptr;
 };
 
 // The program's one main window, set while it is being created.

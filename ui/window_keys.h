@@ -5,6 +5,7 @@
 #include "ui/form_controls.h"
 #include "ui/form_zoom.h"
 #include "ui/key_overview.h"
+#include "ui/practice_mode.h"
 #include "ui/presentation.h"
 
 #include <QKeySequence>
@@ -21,6 +22,7 @@ struct TKeyTargets {
     TFormControls& Controls;
     TFormZoom& Zoom;
     TPresentation& Presentation;
+    TPracticeMode& Practice;
 };
 
 // One key as Qt names it: a standard key of the platform or one combination.
@@ -164,6 +166,37 @@ inline constexpr std::array WindowKeys = std::to_array<WindowKey>({
      "Präsentationsmodus im Vollbild ein und aus",
      {Chord(Qt::Key_F11)},
      [](const TKeyTargets& t) { t.Presentation.Toggle(); }},
+    {"Practice",
+     "F7",
+     "F7",
+     "Übungsmodus ein und aus: die abgeleiteten Bits von IP, der linken Hälfte, die Paritätsbits "
+     "und PC-1 erscheinen als ?, bis sie aufgedeckt werden; beim Ausschalten alle aufdecken",
+     {Chord(Qt::Key_F7)},
+     [](const TKeyTargets& t) { t.Practice.Toggle(); }},
+    {"RevealNext",
+     "F8",
+     "F8",
+     "im Übungsmodus das nächste verdeckte Bit wählen und, ist es schon gewählt, aufdecken",
+     {Chord(Qt::Key_F8)},
+     [](const TKeyTargets& t) { t.Practice.RevealNext(); }},
+    {"RevealAll",
+     "Umschalt+F8",
+     "Shift+F8",
+     "im Übungsmodus alle verdeckten Bits aufdecken",
+     {Chord(Qt::SHIFT | Qt::Key_F8)},
+     [](const TKeyTargets& t) { t.Practice.RevealAll(); }},
+    {"PredictZero",
+     "0",
+     "0",
+     "im Übungsmodus 0 für das aktuelle verdeckte Bit vorhersagen; in einem Textfeld eine 0",
+     {Chord(Qt::Key_0)},
+     [](const TKeyTargets& t) { t.Practice.Predict(QStringLiteral("0")); }},
+    {"PredictOne",
+     "1",
+     "1",
+     "im Übungsmodus 1 für das aktuelle verdeckte Bit vorhersagen; in einem Textfeld eine 1",
+     {Chord(Qt::Key_1)},
+     [](const TKeyTargets& t) { t.Practice.Predict(QStringLiteral("1")); }},
     {"KeyOverview",
      "F1",
      "F1",

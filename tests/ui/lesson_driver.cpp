@@ -6,7 +6,9 @@
 // PC-1; "hint" runs the lesson and rests the pointer on the first halves cell
 // until its tooltip shows, after the zoom; "present" runs the lesson and presses F11; "achtung"
 // converts an empty memo once the window is zoomed and leaves the message box open; "keys" opens
-// the overview of the keys with F1 once the window is zoomed. The window
+// the overview of the keys with F1 once the window is zoomed; "practice" runs the lesson in
+// practice mode, reveals the parity bits and half the IP row, the fourth IP bit after a wrong
+// prediction, and leaves the fifth current with a prediction. The window
 // stays open for the given seconds (0: close at once). A third argument zooms the window to that
 // percentage with Ctrl+Plus or Ctrl+Minus after the scene; a fourth names a PNG file for a picture
 // of the whole content, the parts beyond the window's edges included.
@@ -42,12 +44,26 @@ int main(int argc, char** argv) {
         if (!QTest::qWaitForWindowActive(&form))
             return 1;
         QTest::qWait(300);
+        const bool practice = scene == QLatin1String("practice");
+        if (practice)
+            QTest::keyClick(&form, Qt::Key_F7);
         if (scene == QLatin1String("lesson") || scene == QLatin1String("hint") ||
-            scene == QLatin1String("present")) {
+            scene == QLatin1String("present") || practice) {
             QTest::mouseClick(form.BinaryBitBtn, Qt::LeftButton);
             QTest::mouseClick(form.CharacterBlockUpDown->UpButton(), Qt::LeftButton);
             QTest::mouseClick(form.RandomKeyBitBtn, Qt::LeftButton);
             QTest::mouseClick(form.ParityBitBtn, Qt::LeftButton);
+        }
+        // Two presses per revealed bit: 8 parity bits and 3 IP bits; IP cell 4 revealed after
+        // a wrong prediction, and IP cell 5 current with a prediction.
+        if (practice) {
+            for (int press = 0; press < 2 * (8 + 3) + 1; ++press)
+                QTest::keyClick(&form, Qt::Key_F8);
+            const bool one = form.CellText(bitlupe::CellGrid::IPBitPanels, 4) == "1";
+            QTest::keyClick(&form, one ? Qt::Key_0 : Qt::Key_1);
+            QTest::keyClick(&form, Qt::Key_F8);
+            QTest::keyClick(&form, Qt::Key_F8);
+            QTest::keyClick(&form, Qt::Key_1);
         }
         for (int step = 0; step < 10 && form.ZoomPercent() != zoom; ++step) {
             QWidget* target = QApplication::focusWidget();

@@ -1,0 +1,396 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/ui/form_fixture.h"
+#include "ui/cell_hints.h"
+#include "ui/des_layout.h"
+#include "ui/practice_mode.h"
+
+#include <QAccessible>
+#include <QToolTip>
+
+#include <map>
+#include <tuple>
+
+namespace bitlupe::testing {
+namespace {
+
+constexpr int PracticePanel = layout::PanelIndex(layout::StatusPanel::Spare);
+
+enum class Step { Convert, NextBlock, MakeKey, ChooseEven, ChooseDecrypt, Parity, Reset };
+
+struct Lesson {
+    const char* Name;
+    const char* Input; // UTF-8; empty keeps the starting text
+    std::vector<Step> Steps;
+    friend void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.Name; }
+};
+
+void Press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(&form, key, modifiers);
+    QApplication::processEvents();
+}
+
+void Choose(TRadioGroup* group, int index) {
+    QAbstractButton* item = group->Item(index);
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+}
+
+void RunLesson(TForm1& form, const Lesson& lesson) {
+    if (*lesson.Input != '\0')
+        form.InputMemo->SetText(QString::fromUtf8(lesson.Input));
+    for (const Step step : lesson.Steps) {
+        switch (step) {
+        case Step::Convert: {
+            SeenMessageBox seen;
+            const auto answer = AnswerNextMessageBox(seen);
+            QTest::mouseClick(form.BinaryBitBtn, Qt::LeftButton);
+            break;
+        }
+        case Step::NextBlock:
+            QTest::mouseClick(form.CharacterBlockUpDown->UpButton(), Qt::LeftButton);
+            break;
+        case Step::MakeKey:
+            QTest::mouseClick(form.RandomKeyBitBtn, Qt::LeftButton);
+            break;
+        case Step::ChooseEven:
+            Choose(form.ParityRadioGroup, 1);
+            break;
+        case Step::ChooseDecrypt:
+            Choose(form.DirectionRadioGroup, 1);
+            break;
+        case Step::Parity:
+            QTest::mouseClick(form.ParityBitBtn, Qt::LeftButton);
+            break;
+        case Step::Reset:
+            QTest::mouseClick(form.RetryBitBtn, Qt::LeftButton);
+            break;
+        }
+        QApplication::processEvents();
+    }
+}
+
+// Everything the window shows as text: every cell with its accessible name, the status bar
+// and every edit and memo.
+struct WindowText {
+    std::map<std::tuple<int, int>, std::pair<std::string, QString>> Cells;
+    QStringList Panels;
+    std::map<QString, QString> Fields;
+
+    bool operator==(const WindowText&) const = default;
+};
+
+WindowText Read(const TForm1& form) {
+    WindowText text;
+    for (const CellGrid grid : AllCellGrids)
+        for (int n = 1; n <= Describe(grid).Count; ++n)
+            text.Cells[{static_cast<int>(grid), n}] = {form.ShownCellText(grid, n),
+                                                       form.CellWidget(grid, n)->accessibleName()};
+    text.Panels = form.DESStatusBar->PanelTexts();
+    for (const TEdit* edit : form.findChildren<TEdit*>())
+        text.Fields[edit->objectName()] = edit->text();
+    for (const TMemo* memo : form.findChildren<TMemo*>())
+        text.Fields[memo->objectName()] = memo->Text();
+    return text;
+}
+
+// The bit that the rule gives for a derived cell, from what the window shows around it.
+std::string RuleBit(const TForm1& form, CellGrid grid, int n, bool evenParity) {
+    if (grid == CellGrid::KeyBitEdits) {
+        int ones = 0;
+        for (int cell = n - 7; cell < n; ++cell)
+            ones += form.ShownCellText(grid, cell) == "1";
+        return (ones % 2 == 1) == evenParity ? "1" : "0";
+    }
+    const CellGrid source =
+        grid == CellGrid::KeyPermutationPanels ? CellGrid::KeyBitEdits : CellGrid::BlockBitPanels;
+    return form.ShownCellText(source, LabelNumber(grid, n));
+}
+
+// The derived cells in the order the class meets them: the left column (the key's parity
+// bits) first, then the right one from top to bottom.
+std::vector<std::pair<CellGrid, int>> ReadingOrder() {
+    std::vector<std::pair<CellGrid, int>> order;
+    for (int n = 8; n <= 64; n += 8)
+        order.emplace_back(CellGrid::KeyBitEdits, n);
+    for (const CellGrid grid : {CellGrid::IPBitPanels, CellGrid::HalvesPanels})
+        for (int n = 1; n <= 8; ++n)
+            order.emplace_back(grid, n);
+    for (int n = 1; n <= 56; ++n)
+        order.emplace_back(CellGrid::KeyPermutationPanels, n);
+    return order;
+}
+
+bool IsBit(const std::string& text) {
+    return text == "0" || text == "1";
+}
+
+class PracticeLessonTest : public FormTest, public ::testing::WithParamInterface<Lesson> {
+protected:
+    // The same lesson on a window of its own, without practice mode, drawing the same numbers.
+    WindowText Plain() {
+        auto random = std::make_unique<CyclingRandom>(Random->Draws);
+        TForm1 plain(nullptr, std::move(random));
+        plain.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&plain));
+        RunLesson(plain, GetParam());
+        return Read(plain);
+    }
+};
+
+TEST_P(PracticeLessonTest, HidesDerivedBitsRevealsThemByTheRuleAndLeavesThePlainWindow) {
+    const bool even =
+        std::count(GetParam().Steps.begin(), GetParam().Steps.end(), Step::ChooseEven) > 0;
+    const WindowText plain = Plain();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Form->isActiveWindow(); }, 2000));
+
+    EXPECT_EQ(Panel(PracticePanel), "") << "practice mode is off at start";
+    Press(*Form, Qt::Key_F7);
+    RunLesson(*Form, GetParam());
+
+    // Hidden where the plain window shows a derived bit, as plain everywhere else; the
+    // lesson's commands read back the true bits.
+    int hidden = 0;
+    for (const auto& [place, shown] : plain.Cells) {
+        const auto grid = static_cast<CellGrid>(std::get<0>(place));
+        const int n = std::get<1>(place);
+        SCOPED_TRACE(shown.second.toStdString());
+        EXPECT_EQ(Form->CellText(grid, n), shown.first);
+        if (TPracticeMode::Hideable(grid, n) && IsBit(shown.first)) {
+            ++hidden;
+            EXPECT_EQ(Form->ShownCellText(grid, n), "?");
+            EXPECT_TRUE(Form->CellWidget(grid, n)->accessibleName().endsWith(", verdeckt"));
+        } else {
+            EXPECT_EQ(Form->ShownCellText(grid, n), shown.first);
+        }
+    }
+    ASSERT_GT(hidden, 0);
+    EXPECT_EQ(Panel(PracticePanel), QStringLiteral("Übungsmodus: %1 Bits verdeckt").arg(hidden));
+
+    // F8 makes the next hidden cell current, F8 again reveals it; the first half one by one.
+    const auto* outline = Form->findChild<QWidget*>("PracticeOutline");
+    ASSERT_NE(outline, nullptr);
+    int revealed = 0;
+    for (const auto& [grid, n] : ReadingOrder()) {
+        if (Form->ShownCellText(grid, n) != "?")
+            continue;
+        if (2 * revealed >= hidden)
+            break;
+        SCOPED_TRACE(Form->CellWidget(grid, n)->accessibleName().toStdString());
+        QWidget* cell = Form->CellWidget(grid, n);
+        Press(*Form, Qt::Key_F8);
+        EXPECT_EQ(Form->ShownCellText(grid, n), "?");
+        // A disabled key bit cell cannot take the focus; the status bar names it.
+        EXPECT_EQ(cell->hasFocus(), cell->isEnabled());
+        EXPECT_TRUE(
+            Panel(PracticePanel)
+                .endsWith(QStringLiteral(", aktuell ") +
+                          cell->accessibleName().section(QStringLiteral(", Position"), 0, 0)));
+        EXPECT_TRUE(outline->isVisible());
+        EXPECT_TRUE(outline->geometry().contains(
+            QRect(cell->mapTo(outline->parentWidget(), QPoint(0, 0)), cell->size())));
+        Press(*Form, Qt::Key_F8);
+        ++revealed;
+        EXPECT_EQ(Form->ShownCellText(grid, n), RuleBit(*Form, grid, n, even));
+        EXPECT_EQ(Form->ShownCellText(grid, n), Form->CellText(grid, n));
+        EXPECT_EQ(cell->hasFocus(), cell->isEnabled());
+        EXPECT_EQ(Panel(PracticePanel), QStringLiteral("Übungsmodus: %1 Bit%2 verdeckt")
+                                            .arg(hidden - revealed)
+                                            .arg(hidden - revealed == 1 ? "" : "s"));
+        if (const auto source = SourceOf(grid, n)) {
+            const QWidget* from = Form->CellWidget(source->Grid, source->Cell);
+            EXPECT_TRUE(outline->isVisible());
+            EXPECT_TRUE(outline->geometry().contains(
+                QRect(from->mapTo(outline->parentWidget(), QPoint(0, 0)), from->size())));
+            EXPECT_TRUE(cell->accessibleName().endsWith(
+                QStringLiteral(", Bit %1, aus %2")
+                    .arg(QString::fromStdString(Form->ShownCellText(grid, n)),
+                         from->accessibleName().section(QStringLiteral(", Position"), 0, 0))));
+        }
+    }
+
+    // Shift+F8 reveals the rest: every cell as in the plain window.
+    Press(*Form, Qt::Key_F8, Qt::ShiftModifier);
+    EXPECT_EQ(Panel(PracticePanel), "Übungsmodus");
+    for (const auto& [place, shown] : plain.Cells)
+        EXPECT_EQ(
+            Form->ShownCellText(static_cast<CellGrid>(std::get<0>(place)), std::get<1>(place)),
+            shown.first);
+
+    // Leaving practice mode gives the plain window, text for text.
+    Press(*Form, Qt::Key_F7);
+    EXPECT_FALSE(outline->isVisible());
+    const WindowText practised = Read(*Form);
+    EXPECT_EQ(practised.Panels, plain.Panels);
+    EXPECT_EQ(practised.Fields, plain.Fields);
+    EXPECT_EQ(practised.Cells, plain.Cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, PracticeLessonTest,
+    ::testing::Values(
+        Lesson{"ShortTextOddParity", "DES", {Step::Convert, Step::MakeKey, Step::Parity}},
+        Lesson{"LineBreaksUmlautsEvenParity",
+               "Grüße\r\naus Köln\r\nÄÖÜ ß",
+               {Step::Convert, Step::NextBlock, Step::ChooseEven, Step::MakeKey, Step::Parity}},
+        Lesson{"DecryptMakesNoKey",
+               "",
+               {Step::Convert, Step::MakeKey, Step::Reset, Step::ChooseDecrypt, Step::MakeKey,
+                Step::Parity}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+using PracticeModeTest = FormTest;
+
+// Leaving practice mode in the middle: the hidden bits are revealed, not lost.
+TEST_F(PracticeModeTest, LeavingWhileBitsAreHiddenShowsThem) {
+    Press(*Form, Qt::Key_F7);
+    Convert();
+    const std::string ip = Row(CellGrid::IPBitPanels, 1);
+    EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, 1), "?");
+    Press(*Form, Qt::Key_F8);
+    Press(*Form, Qt::Key_F7);
+    EXPECT_EQ(Panel(PracticePanel), "");
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, n), ip.substr(n - 1, 1));
+    // Off, the commands show their bits at once.
+    PressUp();
+    EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, 1),
+              Form->CellText(CellGrid::IPBitPanels, 1));
+    EXPECT_NE(Form->ShownCellText(CellGrid::IPBitPanels, 1), "?");
+}
+
+// A new block hides its derived bits again, and the reset clears them as it clears the rest.
+TEST_F(PracticeModeTest, ANewBlockHidesAgainAndTheResetClears) {
+    Press(*Form, Qt::Key_F7);
+    Convert();
+    Press(*Form, Qt::Key_F8);
+    Press(*Form, Qt::Key_F8, Qt::ShiftModifier);
+    EXPECT_EQ(Form->ShownCellText(CellGrid::HalvesPanels, 3),
+              Form->CellText(CellGrid::HalvesPanels, 3));
+    PressUp();
+    for (int n = 1; n <= 8; ++n) {
+        EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, n), "?");
+        EXPECT_EQ(Form->ShownCellText(CellGrid::HalvesPanels, n), "?");
+    }
+    EXPECT_EQ(Panel(PracticePanel), "Übungsmodus: 16 Bits verdeckt");
+    Press(*Form, Qt::Key_F8);
+    Click(Form->RetryBitBtn);
+    EXPECT_EQ(Panel(PracticePanel), "Übungsmodus");
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, n), "X");
+    EXPECT_FALSE(Form->findChild<QWidget*>("PracticeOutline")->isVisible());
+    // Nothing is left to reveal, and F8 makes nothing current.
+    Press(*Form, Qt::Key_F8);
+    EXPECT_EQ(Form->Practice().Current(), nullptr);
+}
+
+// The outline marks the current cell, and then the source of the revealed bit, at every zoom.
+TEST_F(PracticeModeTest, TheOutlineFollowsItsCellWhenTheZoomChanges) {
+    Press(*Form, Qt::Key_F7);
+    Convert();
+    const auto* outline = Form->findChild<QWidget*>("PracticeOutline");
+    const auto surrounds = [outline](const QWidget* cell) {
+        return outline->isVisible() &&
+               outline->geometry().contains(
+                   QRect(cell->mapTo(outline->parentWidget(), QPoint(0, 0)), cell->size()));
+    };
+    Press(*Form, Qt::Key_F8);
+    QTest::keyClick(Form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Form->ZoomPercent() > 100; }, 2000));
+    EXPECT_TRUE(surrounds(Form->CellWidget(CellGrid::IPBitPanels, 1)));
+    Press(*Form, Qt::Key_F8);
+    QTest::keyClick(Form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    const QWidget* source =
+        Form->CellWidget(CellGrid::BlockBitPanels, LabelNumber(CellGrid::IPBitPanels, 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surrounds(source); }, 2000));
+}
+
+// A hidden cell's hint says where its bit comes from but neither that the cell is empty nor,
+// for a parity bit, how many ones its group has with it.
+TEST_F(PracticeModeTest, TheHintOfAHiddenCellGivesNothingAway) {
+    const auto hint = [this](CellGrid grid, int n) {
+        QWidget* widget = Form->CellWidget(grid, n);
+        const QPoint local = widget->rect().center();
+        QHelpEvent help(QEvent::ToolTip, local, widget->mapToGlobal(local));
+        QApplication::sendEvent(widget, &help);
+        return QToolTip::text();
+    };
+    Press(*Form, Qt::Key_F7);
+    Convert();
+    Click(Form->RandomKeyBitBtn);
+    Click(Form->ParityBitBtn);
+    struct HiddenCell {
+        CellGrid Grid;
+        int Cell;
+        const char* Where;
+    };
+    const HiddenCell cells[] = {{CellGrid::IPBitPanels, 1, "Blockposition 58"},
+                                {CellGrid::HalvesPanels, 8, "Blockposition 2"},
+                                {CellGrid::KeyBitEdits, 16, "Paritätsbit der Gruppe 2"},
+                                {CellGrid::KeyPermutationPanels, 1, "Schlüsselposition 57"}};
+    for (const HiddenCell& c : cells) {
+        const QString text = hint(c.Grid, c.Cell);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.Where)));
+        EXPECT_TRUE(text.contains(QStringLiteral("Verdeckt im Übungsmodus: F8")));
+        EXPECT_FALSE(text.contains(QStringLiteral("Noch leer")));
+        EXPECT_FALSE(text.contains(QStringLiteral("Einsen")));
+    }
+    Press(*Form, Qt::Key_F8, Qt::ShiftModifier);
+    for (const HiddenCell& c : cells)
+        EXPECT_FALSE(hint(c.Grid, c.Cell).contains(QStringLiteral("Verdeckt")));
+    EXPECT_TRUE(hint(CellGrid::KeyBitEdits, 16).contains(QStringLiteral("Einsen")));
+}
+
+// 0 and 1 predict the current bit wherever typing them means nothing; in a memo they are text.
+TEST_F(PracticeModeTest, PredictionsAreShownMarkedByASignAndCounted) {
+    Press(*Form, Qt::Key_F7);
+    Convert();
+    Press(*Form, Qt::Key_F8);
+    const QString memo = Form->InputMemo->Text();
+    Form->InputMemo->setFocus();
+    QTest::keyClick(Form->InputMemo, Qt::Key_1);
+    EXPECT_EQ(Form->InputMemo->Text().size(), memo.size() + 1);
+    EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, 1), "?");
+    Form->CellWidget(CellGrid::IPBitPanels, 1)->setFocus();
+
+    struct Guess {
+        bool Right;
+        const char* Sign;
+        const char* Told;
+    };
+    const Guess guesses[] = {{false, "✗", ", falsch vorhergesagt: "},
+                             {true, "✓", ", richtig vorhergesagt"},
+                             {true, "✓", ", richtig vorhergesagt"},
+                             {false, "✗", ", falsch vorhergesagt: "}};
+    int cell = 1;
+    for (const Guess& guess : guesses) {
+        const std::string bit = Form->CellText(CellGrid::IPBitPanels, cell);
+        const std::string guessed = guess.Right == (bit == "1") ? "1" : "0";
+        if (cell > 1)
+            Press(*Form, Qt::Key_F8);
+        QTest::keyClick(QApplication::focusWidget(), guessed == "1" ? Qt::Key_1 : Qt::Key_0);
+        EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, cell), guessed + "?");
+        EXPECT_EQ(Form->CellText(CellGrid::IPBitPanels, cell), bit);
+        Press(*Form, Qt::Key_F8);
+        EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, cell), bit + guess.Sign);
+        EXPECT_EQ(Form->CellText(CellGrid::IPBitPanels, cell), bit);
+        EXPECT_TRUE(Form->CellWidget(CellGrid::IPBitPanels, cell)
+                        ->accessibleName()
+                        .contains(QString::fromUtf8(guess.Told) +
+                                  (guess.Right ? "" : QString::fromStdString(guessed))));
+        ++cell;
+    }
+    EXPECT_EQ(Panel(PracticePanel), "Übungsmodus: 12 Bits verdeckt; 2 von 4 richtig");
+    EXPECT_EQ(Form->InputMemo->Text().size(), memo.size() + 1);
+
+    // Leaving shows the plain bits, without signs.
+    Press(*Form, Qt::Key_F7);
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, n),
+                  Form->CellText(CellGrid::IPBitPanels, n));
+    EXPECT_NE(Form->ShownCellText(CellGrid::IPBitPanels, 1), "?");
+}
+
+} // namespace
+} // namespace bitlupe::testing
