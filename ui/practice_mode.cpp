@@ -57,7 +57,7 @@ TPracticeMode::TPracticeMode(QObject* owner, TCellGrids& cells, TStatusBar& bar,
     for (const CellGrid grid : AllCellGrids)
         for (int n = 1; n <= Describe(grid).Count; ++n)
             if (Hideable(grid, n))
-                Order.push_back({&cells.Cell(grid, n), {}});
+                Order.emplace_back().Cell = &cells.Cell(grid, n);
     // The controls keep their designed places at every zoom, so the order found now holds.
     // A grid's parts (the halves, the key blocks C and D) stand side by side and are read
     // one after the other, as the columns are.

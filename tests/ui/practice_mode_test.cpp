@@ -35,7 +35,7 @@ void Choose(TRadioGroup* group, int index) {
     QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
 }
 
-void RunLesson(TForm1& form, const Lesson& lesson) {
+void PlayLesson(TForm1& form, const Lesson& lesson) {
     if (*lesson.Input != '\0')
         form.InputMemo->SetText(QString::fromUtf8(lesson.Input));
     for (const Step step : lesson.Steps) {
@@ -132,7 +132,7 @@ protected:
         TForm1 plain(nullptr, std::move(random));
         plain.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&plain));
-        RunLesson(plain, GetParam());
+        PlayLesson(plain, GetParam());
         return Read(plain);
     }
 };
@@ -146,7 +146,7 @@ TEST_P(PracticeLessonTest, HidesDerivedBitsRevealsThemByTheRuleAndLeavesThePlain
 
     EXPECT_EQ(Panel(PracticePanel), "") << "practice mode is off at start";
     Press(*Form, Qt::Key_F7);
-    RunLesson(*Form, GetParam());
+    PlayLesson(*Form, GetParam());
 
     // Hidden where the plain window shows a derived bit, as plain everywhere else; the
     // lesson's commands read back the true bits.
