@@ -6,9 +6,8 @@
 #include <QRect>
 #include <QString>
 
-#include <optional>
-
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace bitlupe::testing {
 namespace {
