@@ -259,6 +259,27 @@ TEST_F(PracticeModeTest, LeavingWhileBitsAreHiddenShowsThem) {
     EXPECT_NE(Form->ShownCellText(CellGrid::IPBitPanels, 1), "?");
 }
 
+// Turned on over a lesson on screen, it hides the derived bits already shown; off, they are back.
+TEST_F(PracticeModeTest, TurnedOnOverAShownLessonItHidesTheDerivedBits) {
+    Convert();
+    Click(Form->RandomKeyBitBtn);
+    Click(Form->ParityBitBtn);
+    const std::string ip = Row(CellGrid::IPBitPanels, 1);
+    const std::string parity = Form->CellText(CellGrid::KeyBitEdits, 8);
+    Press(*Form, Qt::Key_F7);
+    EXPECT_EQ(Panel(PracticePanel), "Übungsmodus: 80 Bits verdeckt");
+    for (const auto& [grid, number] :
+         {std::pair{CellGrid::IPBitPanels, 1}, std::pair{CellGrid::HalvesPanels, 8},
+          std::pair{CellGrid::KeyBitEdits, 8}, std::pair{CellGrid::KeyPermutationPanels, 56}})
+        EXPECT_EQ(Form->ShownCellText(grid, number), "?") << number;
+    EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, 9),
+              Form->CellText(CellGrid::IPBitPanels, 9));
+    Press(*Form, Qt::Key_F7);
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, n), ip.substr(n - 1, 1));
+    EXPECT_EQ(Form->ShownCellText(CellGrid::KeyBitEdits, 8), parity);
+}
+
 // A new block hides its derived bits again, and the reset clears them as it clears the rest.
 TEST_F(PracticeModeTest, ANewBlockHidesAgainAndTheResetClears) {
     Press(*Form, Qt::Key_F7);
