@@ -226,6 +226,16 @@ TEST_P(PracticeLessonTest, HidesDerivedBitsRevealsThemByTheRuleAndLeavesThePlain
     EXPECT_EQ(practised.Cells, plain.Cells);
 }
 
+// The longest text the window converts, without line breaks, so every character counts once.
+const std::string LongestText = [] {
+    const std::string words = "Bitlupe zeigt DES Bit fuer Bit. ";
+    std::string text;
+    while (text.size() < MaxCharCount)
+        text += words;
+    text.resize(MaxCharCount);
+    return text;
+}();
+
 INSTANTIATE_TEST_SUITE_P(
     Lessons, PracticeLessonTest,
     ::testing::Values(
@@ -233,6 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
         Lesson{"LineBreaksUmlautsEvenParity",
                "Grüße\r\naus Köln\r\nÄÖÜ ß",
                {Step::Convert, Step::NextBlock, Step::ChooseEven, Step::MakeKey, Step::Parity}},
+        Lesson{"LongestText",
+               LongestText.c_str(),
+               {Step::Convert, Step::NextBlock, Step::MakeKey, Step::Parity}},
         Lesson{"DecryptMakesNoKey",
                "",
                {Step::Convert, Step::MakeKey, Step::Reset, Step::ChooseDecrypt, Step::MakeKey,
