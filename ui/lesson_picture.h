@@ -25,10 +25,11 @@ public:
     // panel `panel` of `bar` as a passing message, so that the panel's own text comes back.
     TLessonPicture(QObject* owner, QWidget& lesson, TStatusBar& bar, int panel);
 
-    QImage Picture() const;
     void Copy();
 
 private:
+    QImage Picture() const;
+
     QWidget& Lesson;
     TStatusBar& Bar;
     int Panel;

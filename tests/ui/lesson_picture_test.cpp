@@ -20,7 +20,7 @@ const QString CopiedNotice = QStringLiteral("Lektion als Bild in die Zwischenabl
 // The designed size of the panel that holds the lesson, at a zoom.
 QSize LessonSizeAt(int percent) {
     const auto panel = std::find_if(layout::FixedLayout.begin(), layout::FixedLayout.end(),
-                                    [](const auto& spec) { return spec.Name == "Panel1"; });
+                                    [](const auto& control) { return control.Name == "Panel1"; });
     return {layout::Scaled(panel->Width, percent), layout::Scaled(panel->Height, percent)};
 }
 

@@ -54,7 +54,7 @@ private:
     int FrameLineWidth = 1;
     int MessagePanel = -1; // none
     QString Message;
-    QTimer* MessageTimer;
+    QTimer* MessageTimer = nullptr;
 };
 
 // The accessibility factory that gives the bar its panels; installed with the others by
