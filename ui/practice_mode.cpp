@@ -17,8 +17,8 @@ const QString HiddenText = QStringLiteral("?");
 // A prediction is shown with the question still open; a revealed bit then with a sign, so
 // right and wrong differ by more than a colour.
 const QString PredictionMark = QStringLiteral("?");
-const QString RightMark = QStringLiteral("✓");
-const QString WrongMark = QStringLiteral("✗");
+const QString RightMark = QStringLiteral("✔");
+const QString WrongMark = QStringLiteral("✘");
 
 bool IsBit(const QString& text) {
     return text == QLatin1String("0") || text == QLatin1String("1");

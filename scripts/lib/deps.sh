@@ -10,7 +10,7 @@
 BITLUPE_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev qt6-translations-l10n
-  fonts-liberation
+  fonts-liberation fonts-dejavu-core
   xvfb x11-utils imagemagick
 )
 

@@ -393,10 +393,10 @@ TEST_F(PracticeModeTest, PredictionsAreShownMarkedByASignAndCounted) {
         const char* Sign;
         const char* Told;
     };
-    const Guess guesses[] = {{false, "✗", ", falsch vorhergesagt: "},
-                             {true, "✓", ", richtig vorhergesagt"},
-                             {true, "✓", ", richtig vorhergesagt"},
-                             {false, "✗", ", falsch vorhergesagt: "}};
+    const Guess guesses[] = {{false, "✘", ", falsch vorhergesagt: "},
+                             {true, "✔", ", richtig vorhergesagt"},
+                             {true, "✔", ", richtig vorhergesagt"},
+                             {false, "✘", ", falsch vorhergesagt: "}};
     int cell = 1;
     for (const Guess& guess : guesses) {
         const std::string bit = Form->CellText(CellGrid::IPBitPanels, cell);
@@ -451,7 +451,7 @@ TEST_F(PracticeModeTest, TheKeypadDigitsPredictToo) {
         Press(*Form, Qt::Key_F8);
         const bool right = Form->CellText(CellGrid::IPBitPanels, cell) == digit.Bit;
         EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, cell),
-                  Form->CellText(CellGrid::IPBitPanels, cell) + (right ? "✓" : "✗"));
+                  Form->CellText(CellGrid::IPBitPanels, cell) + (right ? "✔" : "✘"));
         ++cell;
     }
     EXPECT_TRUE(Panel(PracticePanel).endsWith(QStringLiteral(" von 2 richtig")));
