@@ -7,6 +7,7 @@ bus. Usage:
   bitlupe_e2e.py PROGRAM lesson [TEST_NAME_PATTERN ...]
   bitlupe_e2e.py PROGRAM fit WIDTHxHEIGHT SCALE
   bitlupe_e2e.py PROGRAM keys LAYOUT [TEST_NAME_PATTERN ...]
+  bitlupe_e2e.py PROGRAM practice LAYOUT [TEST_NAME_PATTERN ...]
   bitlupe_e2e.py PROGRAM colours darker|highcontrast [TEST_NAME_PATTERN ...]
   bitlupe_e2e.py PROGRAM wayland DESKTOP_ENTRY [TEST_NAME_PATTERN ...]
   bitlupe_e2e.py PROGRAM orca [TEST_NAME_PATTERN ...]"""
@@ -21,6 +22,7 @@ import time
 import unittest
 
 import accessible
+import practice
 import screen_reader
 from accessible import describe, extents, showing, text_of
 from desktop import Desktop, Program, wait_for
@@ -814,6 +816,207 @@ class Keys(DesktopTest):
         self.assertEqual(text_of(self.control("Eingabetext")), STARTING_TEXT.replace("\r\n", "\n"))
 
 
+# Typed for practice mode: digits and blanks between letters, so that the first row of IP, which
+# takes the second bit of each character, holds zeros and ones.
+PRACTICE_TEXT = "a1 b2 c3 DES"
+
+
+class Practice(DesktopTest):
+    """Practice mode by keys alone on a keyboard layout (layout), with the keys that the F1
+    overview lists: the derived cells hidden, predicted, revealed one by one and all at once,
+    counted, and shown plainly again when practice mode ends. The cells expose no text of their
+    own: a hidden cell's "?" reaches the accessibility bus as "verdeckt" in its name."""
+
+    layout = "de"
+
+    @classmethod
+    def make_desktop(cls):
+        return Desktop(*cls.screen, layout=cls.layout)
+
+    # ---- helpers ---------------------------------------------------------------
+
+    def practice_keys(self):
+        overview, rows = self.open_overview()
+        self.close_overview(overview)
+        return practice.practice_keys(rows)
+
+    def cells(self):
+        """Every cell of the five grids as its name tells it, by (word, number)."""
+        if not hasattr(self, "grid_boxes"):
+            self.grid_boxes = [self.control(box) for box in practice.GRID_BOXES]
+        found = {}
+        for box in self.grid_boxes:
+            for node in self.app.walk(box):
+                name = node.name or ""
+                if practice.CELL_NAME.match(name):
+                    cell = practice.Cell(name)
+                    found[(cell.word, cell.number)] = cell
+        return found
+
+    def wait_cells(self, what, probe, timeout=10.0):
+        """The cells, once probe(cells) holds for them within the bound."""
+        try:
+            return wait_for(what, lambda: (lambda cells: probe(cells) and cells)(self.cells()),
+                            timeout)
+        except AssertionError:
+            cells = self.cells()
+            self.fail(f"waited for {what}; the derived cells read "
+                      f"{[cells.get(place) for place in self.derived_places()]}")
+
+    def wait_named(self, word, number, expected):
+        self.wait_cells(f"{word} {number} named {expected!r}",
+                        lambda cells: cells[(word, number)].name == expected)
+
+    @staticmethod
+    def derived_places():
+        """The cells that practice mode hides, by (word, number)."""
+        return ([(practice.KEY, n) for n in range(8, 65, 8)] +
+                [(word, n) for word in (practice.IP, practice.HALVES) for n in range(1, 9)] +
+                [(practice.PC_1, n) for n in range(1, 57)])
+
+    def practice_panel(self):
+        bar = self.control("Statusleiste")
+        return bar.getChildAtIndex(bar.childCount - 1).name
+
+    def wait_panel(self, expected):
+        try:
+            wait_for(f"the status bar's last panel to read {expected!r}",
+                     lambda: self.practice_panel() == expected)
+        except AssertionError:
+            self.fail(f"the status bar's last panel reads {self.practice_panel()!r}, expected "
+                      f"{expected!r}")
+
+    def tab_to(self, name):
+        """Moves the focus with Tab, as a keyboard user does, to the control of that name."""
+        for _ in range(60):
+            if self.app.focused_name() == name:
+                return
+            before = self.app.focused()
+            self.desktop.key("Tab")
+            wait_for("the focus to move on Tab", lambda: (lambda now: now is not None and
+                                                          now != before)(self.app.focused()))
+        self.fail(f"Tab never reached {name!r}")
+
+    def expect_revealed(self, cells, odd_parity=True):
+        """Every derived cell shows the bit and the position that the rule gives, and says
+        where the bit comes from; none is hidden."""
+        wrong = []
+        for place in self.derived_places():
+            cell = cells[place]
+            if (cell.bit != practice.rule_bit(cells, cell, odd_parity) or
+                    cell.position != practice.rule_position(cell) or
+                    (practice.source_title(cell) is not None and
+                     not cell.name.endswith(f", aus {practice.source_title(cell)}"))):
+                wrong.append(cell)
+        self.assertEqual(wrong, [], "revealed cells that differ from the rule")
+
+    # ---- tests -------------------------------------------------------------------
+
+    def test_predict_reveal_and_count_by_keys_alone(self):
+        self.wait_active(self.window)
+        self.wait_focus("Eingabetext")
+        keys = self.practice_keys()
+        self.wait_focus("Eingabetext")
+        self.desktop.key(keys["toggle"])
+        self.wait_panel("Übungsmodus")
+        # Digits typed into the memo are text, practice mode or not.
+        self.replace_memo_text([PRACTICE_TEXT])
+        self.desktop.key("alt+u")
+        self.wait_text("Anzahl der Eingabezeichen", "16")
+
+        # The first rows of IP and of the left half are hidden; the block, the codes and the
+        # position numbers, which the class works from, show.
+        first_rows = [(word, n) for word in (practice.IP, practice.HALVES) for n in range(1, 9)]
+        cells = self.wait_cells("the first rows of IP and of the left half hidden",
+                                lambda cells: all(cells[place].hidden for place in first_rows))
+        hidden = [place for place, cell in cells.items() if cell.hidden]
+        self.assertEqual(sorted(hidden), sorted(first_rows))
+        for place in first_rows:
+            self.assertEqual(cells[place].shown, practice.HIDDEN, cells[place])
+            self.assertEqual(cells[place].position, practice.rule_position(cells[place]))
+        bits = windows1252_bits(PRACTICE_TEXT[:8])
+        shown = [cells[(practice.BLOCK, n)].name for n in range(1, 65)]
+        self.assertEqual(shown, [f"Block-Zelle {n}, Position {n}, Bit {bits[n - 1]}"
+                                 for n in range(1, 65)])
+        codes = text_of(self.control("Codes der Eingabezeichen")).replace(" ", "")
+        self.assertTrue(codes.startswith("".join(f"{b:03d}" for b in PRACTICE_TEXT.encode())),
+                        f"the codes read {codes!r}")
+        self.wait_panel("Übungsmodus: 16 Bits verdeckt")
+
+        # F8 makes the next cell current and gives it the focus, so 0 and 1 predict its bit;
+        # F8 again reveals it with the prediction's sign, and the panel counts.
+        right = 0
+        count = ""
+        for n, guess in zip(range(1, 5), "0101"):
+            position = practice.IP_FIRST_ROW[n - 1]
+            bit = bits[position - 1]
+            title = f"IP-Zelle {n}, Position {position}"
+            self.desktop.key(keys["next"])
+            self.wait_panel(f"Übungsmodus: {17 - n} Bits verdeckt, aktuell IP-Zelle {n}{count}")
+            self.wait_focus(f"{title}, verdeckt")
+            self.desktop.key(keys[guess])
+            self.wait_named(practice.IP, n, f"{title}, verdeckt, vorhergesagt {guess}")
+            self.desktop.key(keys["next"])
+            right += guess == bit
+            verdict = ", richtig vorhergesagt" if guess == bit else \
+                f", falsch vorhergesagt: {guess}"
+            self.wait_named(practice.IP, n, f"{title}, Bit {bit}{verdict}, aus Block-Zelle "
+                                            f"{position}")
+            count = f"; {right} von {n} richtig"
+            self.wait_panel(f"Übungsmodus: {16 - n} Bits verdeckt{count}")
+        self.assertEqual(right, 3, "the guesses were chosen for three right and one wrong")
+
+        # With the focus in the memo, 0 and 1 are text and predict nothing.
+        self.desktop.key(keys["next"])
+        title = f"IP-Zelle 5, Position {practice.IP_FIRST_ROW[4]}"
+        self.wait_focus(f"{title}, verdeckt")
+        self.tab_to("Eingabetext")
+        memo = text_of(self.control("Eingabetext"))
+        self.desktop.key("ctrl+End")
+        self.desktop.type("01")
+        self.wait_text("Eingabetext", memo + "01")
+        self.assertEqual(self.cells()[(practice.IP, 5)].name, f"{title}, verdeckt")
+        self.assertEqual(self.practice_panel(),
+                         f"Übungsmodus: 12 Bits verdeckt, aktuell IP-Zelle 5{count}")
+        self.desktop.key(keys["next"])
+        self.wait_named(practice.IP, 5, f"{title}, Bit {bits[practice.IP_FIRST_ROW[4] - 1]}, "
+                                        f"aus Block-Zelle {practice.IP_FIRST_ROW[4]}")
+        self.wait_panel(f"Übungsmodus: 11 Bits verdeckt{count}")
+
+        # The key: its parity bits and PC-1 are hidden, its 56 bits show.
+        self.desktop.key("alt+k", "alt+p")
+        key_side = [(practice.KEY, n) for n in range(8, 65, 8)] + \
+            [(practice.PC_1, n) for n in range(1, 57)]
+        cells = self.wait_cells("the parity bits and PC-1 hidden",
+                                lambda cells: all(cells[place].hidden for place in key_side))
+        hidden = [place for place, cell in cells.items() if cell.hidden]
+        self.assertEqual(sorted(hidden), sorted(key_side + first_rows[5:]))
+        key = text_of(self.control("56-Bit-Schlüssel")).replace(" ", "")
+        self.assertEqual([cells[(practice.KEY, n)].bit for n in range(1, 65) if n % 8],
+                         list(key), "the key cells against the 56-bit key")
+        self.wait_panel(f"Übungsmodus: 75 Bits verdeckt{count}")
+        # In reading order the left column comes first: its first parity bit.
+        self.desktop.key(keys["next"])
+        self.wait_panel(f"Übungsmodus: 75 Bits verdeckt, aktuell Schlüsselbit-Zelle 8, "
+                        f"Paritätsbit{count}")
+
+        # Shift+F8 reveals the rest, each bit as the rule gives it from the cells shown.
+        self.desktop.key(keys["all"])
+        self.wait_panel(f"Übungsmodus{count}")
+        cells = self.wait_cells("nothing hidden",
+                                lambda cells: not any(cell.hidden for cell in cells.values()))
+        self.expect_revealed(cells)
+        revealed = {place: cells[place].bit for place in self.derived_places()}
+
+        # Off again: the panel has its design text, the cells their plain names and bits.
+        self.desktop.key(keys["toggle"])
+        self.wait_panel("")
+        cells = self.wait_cells("the plain names", lambda cells: all(
+            cells[place].name == f"{cells[place].title}, Position {cells[place].position}, "
+                                 f"Bit {revealed[place]}" for place in self.derived_places()))
+        self.assertEqual(text_of(self.control("Eingabetext")), memo + "01")
+
+
 # High contrast white on black, as qt6ct writes a colour scheme: one colour per palette role in
 # QPalette's order, for the active, disabled and inactive groups.
 HIGH_CONTRAST_ROLES = ("#ffffffff #ff000000 #ffffffff #ffc0c0c0 #ff808080 #ffa0a0a0 #ffffffff "
@@ -1235,6 +1438,10 @@ def keys_case(layout):
     return type(f"Keys_{layout}", (Keys,), {"layout": layout})
 
 
+def practice_case(layout):
+    return type(f"Practice_{layout}", (Practice,), {"layout": layout})
+
+
 def colour_scheme_case(scheme):
     return type(f"ColourScheme_{scheme}", (ColourScheme,), {"scheme": scheme})
 
@@ -1276,6 +1483,8 @@ def main(argv):
     """bitlupe_e2e.py PROGRAM lesson [TEST_NAME_PATTERN ...]
     bitlupe_e2e.py PROGRAM fit WIDTHxHEIGHT SCALE
     bitlupe_e2e.py PROGRAM keys LAYOUT [TEST_NAME_PATTERN ...]
+    bitlupe_e2e.py PROGRAM practice LAYOUT [TEST_NAME_PATTERN ...]
+  bitlupe_e2e.py PROGRAM practice LAYOUT [TEST_NAME_PATTERN ...]
     bitlupe_e2e.py PROGRAM colours darker|highcontrast [TEST_NAME_PATTERN ...]
     bitlupe_e2e.py PROGRAM wayland DESKTOP_ENTRY [TEST_NAME_PATTERN ...]
     bitlupe_e2e.py PROGRAM orca [TEST_NAME_PATTERN ...]"""
@@ -1284,6 +1493,10 @@ def main(argv):
     loader = unittest.TestLoader()
     if suite == "fit":
         case = screen_fit_case(*rest)
+    elif suite == "practice":
+        layout, *rest = rest
+        case = practice_case(layout)
+        loader.testNamePatterns = [f"*{pattern}*" for pattern in rest] or None
     elif suite == "colours":
         scheme, *rest = rest
         case = colour_scheme_case(scheme)
