@@ -1304,6 +1304,41 @@ class WaylandLesson(DesktopTest):
         self.desktop.key("alt+c")
         self.expect_exit_zero("Alt+C after the overview")
 
+    practice_keys = Practice.practice_keys
+    cells = Practice.cells
+    wait_cells = Practice.wait_cells
+    wait_named = Practice.wait_named
+    derived_places = staticmethod(Practice.derived_places)
+    practice_panel = Practice.practice_panel
+    wait_panel = Practice.wait_panel
+
+    def test_practice_hides_the_first_row_of_ip_and_f8_reveals_a_bit(self):
+        self.wait_active(self.window)
+        self.wait_focus("Eingabetext")
+        keys = self.practice_keys()
+        self.wait_focus("Eingabetext")
+        self.desktop.key(keys["toggle"])
+        self.wait_panel("Übungsmodus")
+        self.desktop.key("alt+u")
+        self.wait_text("Anzahl der Eingabezeichen", "96")
+        cells = self.wait_cells("the first row of IP hidden", lambda cells: all(
+            cells[(practice.IP, n)].hidden for n in range(1, 9)))
+        bits = windows1252_bits(STARTING_TEXT[:8])
+        self.assertEqual([cells[(practice.BLOCK, n)].bit for n in range(1, 65)], list(bits))
+        self.wait_panel("Übungsmodus: 16 Bits verdeckt")
+        self.desktop.key(keys["next"])
+        self.wait_panel("Übungsmodus: 16 Bits verdeckt, aktuell IP-Zelle 1")
+        self.desktop.key(keys["next"])
+        self.wait_named(practice.IP, 1, f"IP-Zelle 1, Position 58, Bit {bits[57]}, "
+                                        f"aus Block-Zelle 58")
+        self.wait_panel("Übungsmodus: 15 Bits verdeckt")
+        self.desktop.key(keys["toggle"])
+        self.wait_panel("")
+        self.wait_cells("the first row of IP shown plainly", lambda cells: [
+            cells[(practice.IP, n)].name for n in range(1, 9)] == [
+            f"IP-Zelle {n}, Position {p}, Bit {bits[p - 1]}"
+            for n, p in enumerate(practice.IP_FIRST_ROW, 1)])
+
     layout = "virtual"
     zoom_steps = Keys.zoom_steps
     test_f1_shows_the_table_and_esc_closes_it_without_clearing = \
