@@ -840,24 +840,28 @@ class Practice(DesktopTest):
         self.close_overview(overview)
         return practice.practice_keys(rows)
 
-    def cells(self):
-        """Every cell of the five grids as its name tells it, by (word, number)."""
-        if not hasattr(self, "grid_boxes"):
-            self.grid_boxes = [self.control(box) for box in practice.GRID_BOXES]
-        found = {}
-        for box in self.grid_boxes:
-            for node in self.app.walk(box):
-                name = node.name or ""
-                if practice.CELL_NAME.match(name):
-                    cell = practice.Cell(name)
-                    found[(cell.word, cell.number)] = cell
-        return found
+    def cell_nodes(self):
+        """The accessible object of every cell of the five grids, by (word, number), found
+        once: the cells stay, their names change."""
+        if not hasattr(self, "found_cells"):
+            self.found_cells = {}
+            for box in practice.GRID_BOXES:
+                for node in self.app.walk(self.control(box)):
+                    if practice.CELL_NAME.match(node.name or ""):
+                        cell = practice.Cell(node.name)
+                        self.found_cells[(cell.word, cell.number)] = node
+        return self.found_cells
 
-    def wait_cells(self, what, probe, timeout=10.0):
+    def cells(self, places=None):
+        """The cells at these places (by default all) as their names tell it now."""
+        nodes = self.cell_nodes()
+        return {place: practice.Cell(nodes[place].name) for place in (places or nodes)}
+
+    def wait_cells(self, what, probe, places=None, timeout=10.0):
         """The cells, once probe(cells) holds for them within the bound."""
         try:
-            return wait_for(what, lambda: (lambda cells: probe(cells) and cells)(self.cells()),
-                            timeout)
+            return wait_for(what, lambda: (lambda cells: probe(cells) and cells)(
+                self.cells(places)), timeout)
         except AssertionError:
             cells = self.cells()
             self.fail(f"waited for {what}; the derived cells read "
@@ -865,7 +869,7 @@ class Practice(DesktopTest):
 
     def wait_named(self, word, number, expected):
         self.wait_cells(f"{word} {number} named {expected!r}",
-                        lambda cells: cells[(word, number)].name == expected)
+                        lambda cells: cells[(word, number)].name == expected, [(word, number)])
 
     @staticmethod
     def derived_places():
@@ -875,8 +879,9 @@ class Practice(DesktopTest):
                 [(practice.PC_1, n) for n in range(1, 57)])
 
     def practice_panel(self):
-        bar = self.control("Statusleiste")
-        return bar.getChildAtIndex(bar.childCount - 1).name
+        if not hasattr(self, "status_bar"):
+            self.status_bar = self.control("Statusleiste")
+        return self.status_bar.getChildAtIndex(self.status_bar.childCount - 1).name
 
     def wait_panel(self, expected):
         try:
@@ -1305,6 +1310,7 @@ class WaylandLesson(DesktopTest):
         self.expect_exit_zero("Alt+C after the overview")
 
     practice_keys = Practice.practice_keys
+    cell_nodes = Practice.cell_nodes
     cells = Practice.cells
     wait_cells = Practice.wait_cells
     wait_named = Practice.wait_named

@@ -115,3 +115,4 @@ def source_title(cell):
     if cell.word == PC_1:
         return f"{KEY} {cell.position}"
     return None
+
