@@ -9,7 +9,10 @@
 #include "core/des_state.h"
 #include "ui/application.h"
 #include "ui/des.h"
+#include "ui/practice_mode.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -371,6 +374,96 @@ void BM_PresentationToggle(benchmark::State& bench) {
         });
 }
 
+// Ctrl+Shift+C: the lesson as a picture on the clipboard at the benchmark's zoom, after the whole
+// lesson on the starting text, from the key until the event loop is idle again (the notice in
+// the status bar painted). The floor: the toolkit's own grab of the bare window at the same
+// zoom and pixel size, put on the clipboard alike.
+void BM_CopyPicture(benchmark::State& bench) {
+    Windows& windows = Windows::Get();
+    TForm1& form = windows.Form;
+    const int percent = static_cast<int>(bench.range(0));
+    windows.PrepareConversion(StartingText());
+    windows.TimeConversion();
+    form.RandomKeyBitBtn->click();
+    form.ParityBitBtn->click();
+    form.Zoom().SetZoom(percent);
+    windows.TimeFloorZoom(percent);
+    const QSize floorSize = windows.Floor.size();
+    windows.Floor.resize(form.Panel1->size());
+    form.activateWindow();
+    form.RetryBitBtn->setFocus();
+    Settle();
+    const QSize picture = form.Panel1->size() * form.devicePixelRatio();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    TTimes times;
+    for (auto _ : bench) {
+        clipboard->clear();
+        Settle();
+        QWidget* target = QApplication::focusWidget();
+        const double seconds = SecondsOf([&] {
+            QTest::keyClick(target != nullptr ? target : &form, Qt::Key_C,
+                            Qt::ControlModifier | Qt::ShiftModifier);
+            Settle();
+        });
+        if (clipboard->image().size() != picture) {
+            bench.SkipWithError("the clipboard holds no picture of the lesson at the zoom");
+            break;
+        }
+        const double floor = SecondsOf([&] {
+            clipboard->setImage(windows.Floor.grab().toImage());
+            Settle();
+        });
+        times.Add(bench, seconds, floor);
+    }
+    windows.Floor.resize(floorSize);
+    windows.TimeFloorZoom(100);
+    form.Zoom().SetZoom(100);
+    Settle();
+    if (!bench.error_occurred())
+        times.Report(bench);
+}
+
+// Shift+F8 in practice mode after the largest text is converted and the key made with its
+// parity: the 80 hidden cells revealed at once, painted. The floor: as many labels given a bit.
+void BM_RevealAllAfterLargest(benchmark::State& bench) {
+    Windows& windows = Windows::Get();
+    TForm1& form = windows.Form;
+    const QString input = InputOfLength(MaxCharCount);
+    form.activateWindow();
+    Settle();
+    QTest::keyClick(&form, Qt::Key_F7);
+    auto paints = std::make_unique<PaintCounter>(form.IPBitPanels[1]);
+    TTimes times;
+    int round = 0;
+    for (auto _ : bench) {
+        windows.PrepareFormConversion(input);
+        windows.TimeConversion();
+        form.RandomKeyBitBtn->click();
+        form.ParityBitBtn->click();
+        form.activateWindow();
+        Settle();
+        const int hidden = form.Practice().HiddenCount();
+        const int paintsBefore = paints->Count;
+        QWidget* target = QApplication::focusWidget();
+        const double seconds = SecondsOf([&] {
+            QTest::keyClick(target != nullptr ? target : &form, Qt::Key_F8, Qt::ShiftModifier);
+            Settle();
+        });
+        if (!form.Practice().On() || hidden != 80 || form.Practice().HiddenCount() != 0 ||
+            (windows.Exposed && paints->Count == paintsBefore)) {
+            bench.SkipWithError("Shift+F8 did not reveal the 80 hidden cells and paint them");
+            break;
+        }
+        times.Add(bench, seconds, windows.TimeFloorCells(round++));
+    }
+    paints.reset();
+    if (form.Practice().On())
+        QTest::keyClick(&form, Qt::Key_F7);
+    Settle();
+    if (!bench.error_occurred())
+        times.Report(bench);
+}
+
 struct ProbeRun {
     double FirstPaintSeconds = 0;
     // Spent on what a start does not do, such as reading a widget tree; not in FirstPaintSeconds.
@@ -592,6 +685,7 @@ struct TRegistration {
 };
 constexpr std::int64_t Lengths[] = {92, 8192, 16384, 32768, MaxCharCount};
 constexpr std::int64_t StartingAndLargest[] = {92, MaxCharCount};
+constexpr std::int64_t PictureZooms[] = {100, 200};
 constexpr TRegistration Registrations[] = {
     {"BM_ConvertClick", BM_ConvertClick, Lengths, 3},
     {"BM_ArrowAfterLargest", BM_ArrowAfterLargest, {}, 20},
@@ -599,6 +693,8 @@ constexpr TRegistration Registrations[] = {
     {"BM_ResetAfterLargest", BM_ResetAfterLargest, {}, 3},
     {"BM_ZoomStep", BM_ZoomStep, StartingAndLargest, 6},
     {"BM_PresentationToggle", BM_PresentationToggle, StartingAndLargest, 6},
+    {"BM_CopyPicture", BM_CopyPicture, PictureZooms, 6},
+    {"BM_RevealAllAfterLargest", BM_RevealAllAfterLargest, {}, 6},
     {"BM_StartToFirstPaint", BM_StartToFirstPaint, {}, 3},
     {"BM_MemoryAfterLargest", BM_MemoryAfterLargest, {}, 1},
     {"BM_AltUConvertOnX", BM_AltUConvertOnX, {}, 3},

@@ -12,6 +12,7 @@
 #include "ui/form_keyboard.h"
 #include "ui/form_zoom.h"
 #include "ui/full_screen_pause.h"
+#include "ui/lesson_picture.h"
 #include "ui/message_box.h"
 #include "ui/practice_mode.h"
 #include "ui/presentation.h"
@@ -129,9 +130,10 @@ void TForm1::Wire() {
                                      *Panel1, ClientArea, *FormZoom);
     new TCellHints(this, Cells, *DesState, ClientArea, *FormZoom, *PracticeMode);
     new TFullScreenPause(this);
-    BuildWindowKeys({*this, *this, *FormZoom,
-                     *new TPresentation(this, *FormZoom, ClientScroller, ContentSize(*this)),
-                     *PracticeMode});
+    BuildWindowKeys(
+        {*this, *this, *FormZoom,
+         *new TPresentation(this, *FormZoom, ClientScroller, ContentSize(*this)), *PracticeMode,
+         *new TLessonPicture(this, *ClientArea, *DESStatusBar, PanelIndex(StatusPanel::Spare))});
     // Screen readers offer the block keys with the arrows' actions.
     CharacterBlockUpDown->SetArrowKeys(KeySequences(WindowKeyNamed("NextBlock")).value(0),
                                        KeySequences(WindowKeyNamed("PreviousBlock")).value(0));

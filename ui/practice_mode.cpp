@@ -109,6 +109,12 @@ void TPracticeMode::SetOn(bool on) {
     Predicted = 0;
     Right = 0;
     ForgetCurrent();
+    // Turned on over a lesson already shown, the derived bits on screen are hidden too: the
+    // class works out the block it is looking at.
+    if (on)
+        for (const Slot& slot : Order)
+            if (const QString bit = slot.Cell->Bit(); !bit.isEmpty())
+                Write(slot.Cell->Grid(), slot.Cell->Number(), bit, false);
     if (!on)
         // A revealed cell's name told where its bit came from; the plain window does not.
         for (const Slot& slot : Order)

@@ -5,6 +5,7 @@
 #include "ui/form_controls.h"
 #include "ui/form_zoom.h"
 #include "ui/key_overview.h"
+#include "ui/lesson_picture.h"
 #include "ui/practice_mode.h"
 #include "ui/presentation.h"
 
@@ -23,6 +24,7 @@ struct TKeyTargets {
     TFormZoom& Zoom;
     TPresentation& Presentation;
     TPracticeMode& Practice;
+    TLessonPicture& Picture;
 };
 
 // One key as Qt names it: a standard key of the platform or one combination.
@@ -197,6 +199,13 @@ inline constexpr std::array WindowKeys = std::to_array<WindowKey>({
      "im Übungsmodus 1 für das aktuelle verdeckte Bit vorhersagen; in einem Textfeld eine 1",
      {Chord(Qt::Key_1)},
      [](const TKeyTargets& t) { t.Practice.Predict(QStringLiteral("1")); }},
+    {"CopyPicture",
+     "Strg+Umschalt+C",
+     "Ctrl+Shift+C",
+     "die Lektion als Bild in die Zwischenablage kopieren: die ganze Arbeitsfläche in der "
+     "Vergrößerung der Ansicht, im Übungsmodus mit ? in den verdeckten Zellen",
+     {Chord(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+     [](const TKeyTargets& t) { t.Picture.Copy(); }},
     {"KeyOverview",
      "F1",
      "F1",

@@ -32,6 +32,12 @@ QMargins PlacementFrame(const QString& platformName, const QMargins& reported) {
     return reported;
 }
 
+bool PlacesAgain(const std::optional<QMargins>& placedFor, const QMargins& frame) {
+    if (!placedFor.has_value())
+        return true;
+    return *placedFor != frame && !(frame.isNull() && !placedFor->isNull());
+}
+
 TWindowPlacement::TWindowPlacement(QWidget* window, const QRect& designedOuter)
     : QObject(window), Window(window), DesignedOuter(designedOuter) {
     Window->installEventFilter(this);
@@ -49,7 +55,7 @@ void TWindowPlacement::Place() {
     const QWindow* handle = Window->windowHandle();
     const QMargins frame = PlacementFrame(QGuiApplication::platformName(),
                                           handle != nullptr ? handle->frameMargins() : QMargins());
-    if (PlacedForFrame == frame)
+    if (!PlacesAgain(PlacedForFrame, frame))
         return;
     PlacedForFrame = frame;
     const QScreen* screen = Window->screen();

@@ -25,6 +25,15 @@ QRect FitOuterRect(const QRect& designed, const QRect& available);
 // there the frame is taken to be AssumedCompositorFrame.
 QMargins PlacementFrame(const QString& platformName, const QMargins& reported);
 
+// Whether a window placed for the frame placedFor (none: not placed yet) is placed
+// again now that its frame is frame: when the frame first arrives, and when the
+// window manager changes it. Not when the frame vanishes from a decorated window:
+// that happens only for the moment in which the window manager takes the window
+// out of full screen and gives it back its frame and its earlier place itself.
+// Placed for that moment, the window would keep the frame's size in its client
+// area and be pushed down by the caption bar.
+bool PlacesAgain(const std::optional<QMargins>& placedFor, const QMargins& frame);
+
 // A title bar of 25 pixels and borders of 2, as sway draws them by default. The
 // client area is then no larger than under an X11 window manager such as
 // openbox, whose frame is smaller (a title bar of 20, borders of 1 and 5).

@@ -226,6 +226,16 @@ TEST_P(PracticeLessonTest, HidesDerivedBitsRevealsThemByTheRuleAndLeavesThePlain
     EXPECT_EQ(practised.Cells, plain.Cells);
 }
 
+// The longest text the window converts, without line breaks, so every character counts once.
+const std::string LongestText = [] {
+    const std::string words = "Bitlupe zeigt DES Bit fuer Bit. ";
+    std::string text;
+    while (text.size() < MaxCharCount)
+        text += words;
+    text.resize(MaxCharCount);
+    return text;
+}();
+
 INSTANTIATE_TEST_SUITE_P(
     Lessons, PracticeLessonTest,
     ::testing::Values(
@@ -233,6 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
         Lesson{"LineBreaksUmlautsEvenParity",
                "Grüße\r\naus Köln\r\nÄÖÜ ß",
                {Step::Convert, Step::NextBlock, Step::ChooseEven, Step::MakeKey, Step::Parity}},
+        Lesson{"LongestText",
+               LongestText.c_str(),
+               {Step::Convert, Step::NextBlock, Step::MakeKey, Step::Parity}},
         Lesson{"DecryptMakesNoKey",
                "",
                {Step::Convert, Step::MakeKey, Step::Reset, Step::ChooseDecrypt, Step::MakeKey,
@@ -257,6 +270,27 @@ TEST_F(PracticeModeTest, LeavingWhileBitsAreHiddenShowsThem) {
     EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, 1),
               Form->CellText(CellGrid::IPBitPanels, 1));
     EXPECT_NE(Form->ShownCellText(CellGrid::IPBitPanels, 1), "?");
+}
+
+// Turned on over a lesson on screen, it hides the derived bits already shown; off, they are back.
+TEST_F(PracticeModeTest, TurnedOnOverAShownLessonItHidesTheDerivedBits) {
+    Convert();
+    Click(Form->RandomKeyBitBtn);
+    Click(Form->ParityBitBtn);
+    const std::string ip = Row(CellGrid::IPBitPanels, 1);
+    const std::string parity = Form->CellText(CellGrid::KeyBitEdits, 8);
+    Press(*Form, Qt::Key_F7);
+    EXPECT_EQ(Panel(PracticePanel), "Übungsmodus: 80 Bits verdeckt");
+    for (const auto& [grid, number] :
+         {std::pair{CellGrid::IPBitPanels, 1}, std::pair{CellGrid::HalvesPanels, 8},
+          std::pair{CellGrid::KeyBitEdits, 8}, std::pair{CellGrid::KeyPermutationPanels, 56}})
+        EXPECT_EQ(Form->ShownCellText(grid, number), "?") << number;
+    EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, 9),
+              Form->CellText(CellGrid::IPBitPanels, 9));
+    Press(*Form, Qt::Key_F7);
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, n), ip.substr(n - 1, 1));
+    EXPECT_EQ(Form->ShownCellText(CellGrid::KeyBitEdits, 8), parity);
 }
 
 // A new block hides its derived bits again, and the reset clears them as it clears the rest.
@@ -390,6 +424,38 @@ TEST_F(PracticeModeTest, PredictionsAreShownMarkedByASignAndCounted) {
         EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, n),
                   Form->CellText(CellGrid::IPBitPanels, n));
     EXPECT_NE(Form->ShownCellText(CellGrid::IPBitPanels, 1), "?");
+}
+
+// The keypad's 0 and 1 predict as the digits above the letters do; in a memo they are typed.
+TEST_F(PracticeModeTest, TheKeypadDigitsPredictToo) {
+    Press(*Form, Qt::Key_F7);
+    Convert();
+    Form->InputMemo->setFocus();
+    const QString memo = Form->InputMemo->Text();
+    QTest::keyClick(Form->InputMemo, Qt::Key_1, Qt::KeypadModifier);
+    EXPECT_EQ(Form->InputMemo->Text().size(), memo.size() + 1);
+    EXPECT_EQ(Form->InputMemo->Text().count('1'), memo.count('1') + 1);
+
+    struct KeypadDigit {
+        Qt::Key Key;
+        const char* Bit;
+    };
+    const KeypadDigit digits[] = {{Qt::Key_0, "0"}, {Qt::Key_1, "1"}};
+    int cell = 1;
+    for (const KeypadDigit& digit : digits) {
+        SCOPED_TRACE(digit.Bit);
+        Press(*Form, Qt::Key_F8);
+        ASSERT_NE(Form->Practice().Current(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), digit.Key, Qt::KeypadModifier);
+        EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, cell), std::string(digit.Bit) + "?");
+        Press(*Form, Qt::Key_F8);
+        const bool right = Form->CellText(CellGrid::IPBitPanels, cell) == digit.Bit;
+        EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, cell),
+                  Form->CellText(CellGrid::IPBitPanels, cell) + (right ? "✓" : "✗"));
+        ++cell;
+    }
+    EXPECT_TRUE(Panel(PracticePanel).endsWith(QStringLiteral(" von 2 richtig")));
+    EXPECT_EQ(Form->InputMemo->Text().size(), memo.size() + 1);
 }
 
 } // namespace

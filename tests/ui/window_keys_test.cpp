@@ -266,7 +266,9 @@ INSTANTIATE_TEST_SUITE_P(
         Press{"F1", &Us, {Qt::Key_F1, Qt::Key_F1}, Qt::NoModifier, "KeyOverview"},
         Press{"F11", &Us, {Qt::Key_F11, Qt::Key_F11}, Qt::NoModifier, "Presentation"},
         Press{"CtrlPageDown", &Us, {Qt::Key_PageDown, Qt::Key_PageDown}, Ctrl, "NextBlock"},
-        Press{"CtrlPageUp", &Us, {Qt::Key_PageUp, Qt::Key_PageUp}, Ctrl, "PreviousBlock"}),
+        Press{"CtrlPageUp", &Us, {Qt::Key_PageUp, Qt::Key_PageUp}, Ctrl, "PreviousBlock"},
+        Press{"UsCtrlShiftC", &Us, {Qt::Key_C, Qt::Key_C}, CtrlShift, "CopyPicture"},
+        Press{"GermanCtrlShiftC", &German, {Qt::Key_C, Qt::Key_C}, CtrlShift, "CopyPicture"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // ---- The keys of the key side ----------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace bitlupe::testing {
 namespace {
@@ -59,6 +60,27 @@ TEST(WindowPlacementTest, FrameIsQtsWhereKnownAndAssumedWhereACompositorDrawsItU
          })
         EXPECT_EQ(PlacementFrame(QString::fromLatin1(c.Platform), c.Reported), c.Expected)
             << c.Desktop;
+}
+
+struct AgainCase {
+    const char* Moment;
+    std::optional<QMargins> PlacedFor;
+    QMargins Frame;
+    bool Again;
+};
+
+TEST(WindowPlacementTest, PlacedAgainWhenTheFrameComesOrChangesNotWhenItVanishesForAMoment) {
+    const QMargins openbox{1, 20, 1, 5};
+    for (const AgainCase& c : {
+             AgainCase{"first shown, no frame yet", std::nullopt, {}, true},
+             AgainCase{"first shown, framed at once", std::nullopt, openbox, true},
+             AgainCase{"the window manager's frame arrives", QMargins{}, openbox, true},
+             AgainCase{"the frame changes", openbox, {2, 25, 2, 2}, true},
+             AgainCase{"the same frame once more", openbox, openbox, false},
+             AgainCase{"still no frame", QMargins{}, {}, false},
+             AgainCase{"out of full screen, the frame not yet back", openbox, {}, false},
+         })
+        EXPECT_EQ(PlacesAgain(c.PlacedFor, c.Frame), c.Again) << c.Moment;
 }
 
 TEST(WindowPlacementTest, AssumedFrameLeavesTheClientNoLargerThanUnderOpenbox) {

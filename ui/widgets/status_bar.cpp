@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -150,10 +151,12 @@ QAccessibleInterface* StatusBarAccessible(const QString& className, QObject* obj
     return nullptr;
 }
 
-TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
+TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent), MessageTimer(new QTimer(this)) {
     // No font of its own: it shows the window's 8 pt font, for which its panels' widths were
     // laid out; the desktop's status bar font, often larger, would cut their texts off.
     setForegroundRole(QPalette::ButtonText);
+    MessageTimer->setSingleShot(true);
+    connect(MessageTimer, &QTimer::timeout, this, &TStatusBar::ClearPanelMessage);
 }
 
 void TStatusBar::SetPanels(std::span<const int> widths, const QStringList& texts) {
@@ -184,13 +187,46 @@ QRect TStatusBar::PanelRect(int index) const {
 }
 
 QString TStatusBar::PanelText(int index) const {
-    return Texts.value(index);
+    return index == MessagePanel ? Message : Texts.value(index);
+}
+
+QStringList TStatusBar::PanelTexts() const {
+    QStringList shown = Texts;
+    if (MessagePanel >= 0 && MessagePanel < shown.size())
+        shown[MessagePanel] = Message;
+    return shown;
 }
 
 void TStatusBar::SetPanelText(int index, const QString& text) {
     if (index < 0 || index >= Texts.size() || Texts[index] == text)
         return;
-    const QString old = std::exchange(Texts[index], text);
+    const QString old = PanelText(index);
+    Texts[index] = text;
+    ShownTextChanged(index, old);
+}
+
+void TStatusBar::ShowPanelMessage(int index, const QString& message, int milliseconds) {
+    if (index < 0 || index >= PanelCount())
+        return;
+    ClearPanelMessage();
+    const QString old = PanelText(index);
+    MessagePanel = index;
+    Message = message;
+    MessageTimer->start(milliseconds);
+    ShownTextChanged(index, old);
+}
+
+void TStatusBar::ClearPanelMessage() {
+    if (MessagePanel < 0)
+        return;
+    MessageTimer->stop();
+    const int index = std::exchange(MessagePanel, -1);
+    ShownTextChanged(index, std::exchange(Message, QString()));
+}
+
+void TStatusBar::ShownTextChanged(int index, const QString& old) {
+    if (PanelText(index) == old)
+        return;
     update(PanelRect(index));
     TellPanelText(index, old);
 }
@@ -203,7 +239,7 @@ void TStatusBar::TellPanelText(int index, const QString& old) {
         return;
     QAccessibleEvent named(panel, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
-    QAccessibleTextUpdateEvent changed(panel, 0, old, Texts[index]);
+    QAccessibleTextUpdateEvent changed(panel, 0, old, PanelText(index));
     QAccessible::updateAccessibility(&changed);
 }
 
@@ -226,6 +262,6 @@ void TStatusBar::paintEvent(QPaintEvent*) {
         qDrawShadePanel(&painter, frame, pal, true, FrameLineWidth);
         painter.setPen(pal.color(foregroundRole()));
         painter.drawText(frame.adjusted(TextIndent, 1, -1, -1),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Texts[i]);
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, PanelText(i));
     }
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QTimer;
+
 #include <span>
 #include <vector>
 
@@ -27,21 +29,32 @@ public:
     int PanelCount() const { return static_cast<int>(Widths.size()); }
     QRect PanelRect(int index) const;
 
+    // What the panel shows: its text, or the message that stands over it.
     QString PanelText(int index) const;
     void SetPanelText(int index, const QString& text);
-    QStringList PanelTexts() const { return Texts; }
+    QStringList PanelTexts() const;
     // Texts beyond the number of panels are dropped, missing ones become empty.
     void SetPanelTexts(const QStringList& texts);
+
+    // A passing message over one panel for the given time, as QStatusBar shows one over its
+    // widgets. The panel's own text may change meanwhile; it is shown again, as it then stands,
+    // when the message ends. A new message ends the one before.
+    void ShowPanelMessage(int index, const QString& message, int milliseconds);
+    void ClearPanelMessage();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void ShownTextChanged(int index, const QString& old);
     void TellPanelText(int index, const QString& old);
 
     std::vector<int> Widths;
     QStringList Texts;
     int FrameLineWidth = 1;
+    int MessagePanel = -1; // none
+    QString Message;
+    QTimer* MessageTimer;
 };
 
 // The accessibility factory that gives the bar its panels; installed with the others by

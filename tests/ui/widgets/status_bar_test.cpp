@@ -3,6 +3,7 @@
 #include "ui/widgets/status_bar.h"
 
 #include <QAccessible>
+#include <QTest>
 
 #include <array>
 #include <gtest/gtest.h>
@@ -109,6 +110,40 @@ TEST_F(StatusBarTest, AssistiveTechnologyReadsEachPanelAsItStands) {
     EXPECT_EQ(bar->child(1)->text(QAccessible::Name), "Decryption");
     EXPECT_EQ(bar->child(1)->textInterface()->text(0, 10), "Decryption");
     EXPECT_EQ(bar->child(1)->textInterface()->characterCount(), 10);
+}
+
+// A passing message stands over one panel, for screen readers as on the screen; whatever the
+// panel's own text became meanwhile comes back when it ends, and nothing else is touched.
+TEST_F(StatusBarTest, APassingMessageGivesThePanelBackAsItThenStands) {
+    Bar.show();
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(&Bar)->child(8);
+    ASSERT_NE(panel, nullptr);
+    Bar.SetPanelText(8, "vorher");
+    Bar.ShowPanelMessage(8, "kopiert", 200);
+    EXPECT_EQ(Bar.PanelText(8), "kopiert");
+    EXPECT_EQ(Bar.PanelTexts()[8], "kopiert");
+    EXPECT_EQ(panel->text(QAccessible::Name), "kopiert");
+    EXPECT_EQ(Bar.PanelText(7), "NEIN");
+
+    // The panel's own text changes underneath; the message stays in front.
+    Bar.SetPanelText(8, "nachher");
+    EXPECT_EQ(Bar.PanelText(8), "kopiert");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Bar.PanelText(8) != "kopiert"; }, 5000));
+    EXPECT_EQ(Bar.PanelText(8), "nachher");
+    EXPECT_EQ(panel->text(QAccessible::Name), "nachher");
+
+    // A second message ends the first at once, on whatever panel it stood.
+    Bar.ShowPanelMessage(8, "eins", 60000);
+    Bar.ShowPanelMessage(3, "zwei", 60000);
+    EXPECT_EQ(Bar.PanelText(8), "nachher");
+    EXPECT_EQ(Bar.PanelText(3), "zwei");
+    Bar.ClearPanelMessage();
+    EXPECT_EQ(Bar.PanelText(3), "");
+    Bar.ShowPanelMessage(9, "kein Feld", 60000);
+    EXPECT_EQ(Bar.PanelTexts(),
+              (QStringList{"Arbeitsrichtung", "Encryption", "Anzahl Eingabezeichen:", "",
+                           "Aktuelle 8-Zeichen-Matrix:", "1", "56 Bit Key gew\u00E4hlt:", "NEIN",
+                           "nachher"}));
 }
 
 } // namespace
