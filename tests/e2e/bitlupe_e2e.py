@@ -22,6 +22,7 @@ import time
 import unittest
 
 import accessible
+import png
 import practice
 import screen_reader
 from accessible import describe, extents, showing, text_of
@@ -883,10 +884,10 @@ class Practice(DesktopTest):
             self.status_bar = self.control("Statusleiste")
         return self.status_bar.getChildAtIndex(self.status_bar.childCount - 1).name
 
-    def wait_panel(self, expected):
+    def wait_panel(self, expected, timeout=10.0):
         try:
             wait_for(f"the status bar's last panel to read {expected!r}",
-                     lambda: self.practice_panel() == expected)
+                     lambda: self.practice_panel() == expected, timeout)
         except AssertionError:
             self.fail(f"the status bar's last panel reads {self.practice_panel()!r}, expected "
                       f"{expected!r}")
@@ -901,6 +902,17 @@ class Practice(DesktopTest):
             wait_for("the focus to move on Tab", lambda: (lambda now: now is not None and
                                                           now != before)(self.app.focused()))
         self.fail(f"Tab never reached {name!r}")
+
+    def tab_to_role(self, role):
+        """Moves the focus with Tab to the next control of that role."""
+        for _ in range(20):
+            focused = self.app.focused()
+            if focused is not None and focused.getRoleName() == role:
+                return
+            self.desktop.key("Tab")
+            wait_for("the focus to move on Tab", lambda: (lambda now: now is not None and
+                                                          now != focused)(self.app.focused()))
+        self.fail(f"Tab never reached a {role}")
 
     def expect_revealed(self, cells, odd_parity=True):
         """Every derived cell shows the bit and the position that the rule gives, and says
@@ -1020,6 +1032,133 @@ class Practice(DesktopTest):
             cells[place].name == f"{cells[place].title}, Position {cells[place].position}, "
                                  f"Bit {revealed[place]}" for place in self.derived_places()))
         self.assertEqual(text_of(self.control("Eingabetext")), memo + "01")
+
+    def clipboard_picture(self, command, size):
+        """The PNG on the clipboard, read with command once it is one of this size (width,
+        height): the copy may still be under way when the key has been pressed."""
+        seen = []
+
+        def read():
+            result = subprocess.run(command, env=self.desktop.env, stdin=subprocess.DEVNULL,
+                                    capture_output=True, timeout=10)
+            seen[:] = [result.returncode, png.size(result.stdout), result.stderr[-200:]]
+            return result.returncode == 0 and png.size(result.stdout) == size and result.stdout
+
+        try:
+            return wait_for(f"a PNG of {size[0]} x {size[1]} on the clipboard", read,
+                            timeout=15.0, interval=0.2)
+        except AssertionError:
+            self.fail(f"{' '.join(command)} gave exit code, PNG size and error {seen}; "
+                      f"expected a PNG of {size[0]} x {size[1]}")
+
+    def differences(self, picture, box):
+        """The rows and columns of the lesson's picture that differ from the screen at the
+        lesson's place (box), as one bounding box; None if none."""
+        screen = Screen(self.desktop)
+        x0, y0, w, h = box
+        found = None
+        for y in range(h):
+            row = 3 * ((y0 + y) * screen.width + x0)
+            shown = screen.pixels[row:row + 3 * w]
+            drawn = picture.rows[y]
+            if shown == drawn:
+                continue
+            for x in range(w):
+                if shown[3 * x:3 * x + 3] == drawn[3 * x:3 * x + 3]:
+                    continue
+                found = (min(found[0], x), min(found[1], y), max(found[2], x),
+                         max(found[3], y)) if found else (x, y, x, y)
+        return found
+
+    def copy_picture(self, key):
+        """Presses the picture key; the lesson's box on the screen and its picture, once the
+        status bar has told that it was copied."""
+        box = extents(self.control("Arbeitsfläche"))
+        self.desktop.key(key)
+        self.wait_panel(practice.PICTURE_COPIED)
+        data = self.clipboard_picture(
+            ["xclip", "-selection", "clipboard", "-t", "image/png", "-o"], box[2:])
+        return box, png.decode(data)
+
+    def cell_on(self, screen, cell):
+        """The pixels of a cell on the screen."""
+        x, y, w, h = extents(self.cell_nodes()[(cell.word, cell.number)])
+        return [screen.pixels[3 * ((y + row) * screen.width + x):
+                              3 * ((y + row) * screen.width + x + w)] for row in range(h)]
+
+    def cell_in(self, picture, lesson, cell):
+        """The pixels of a cell in the lesson's picture, at its place on the screen."""
+        x, y, w, h = extents(self.cell_nodes()[(cell.word, cell.number)])
+        return picture.region(x - lesson[0], y - lesson[1], w, h)
+
+    def test_the_lesson_picture_is_the_lesson_on_screen_with_its_hidden_cells(self):
+        self.wait_active(self.window)
+        self.wait_focus("Eingabetext")
+        overview, rows = self.open_overview()
+        self.close_overview(overview)
+        keys, copy = practice.practice_keys(rows), practice.picture_key(rows)
+        self.wait_focus("Eingabetext")
+        self.desktop.key(keys["toggle"])
+        self.wait_panel("Übungsmodus")
+        self.replace_memo_text([PRACTICE_TEXT])
+        self.desktop.key("alt+u")
+        self.wait_text("Anzahl der Eingabezeichen", "16")
+        cells = self.wait_cells("the first row of IP hidden", lambda cells: all(
+            cells[(practice.IP, n)].hidden for n in range(1, 9)))
+        # The focus leaves the memo, whose cursor blinks, for a button: then nothing changes
+        # on the screen between the picture and the grab.
+        self.tab_to_role("push button")
+
+        # At 100 % the picture has the designed size of the lesson.
+        lesson, picture = self.copy_picture(copy)
+        self.assertEqual(lesson[2:], (1321, 825), "the lesson's size at 100 %")
+        # Once the status bar's notice has passed, the screen shows pixel for pixel what the
+        # picture shows.
+        self.wait_panel("Übungsmodus: 16 Bits verdeckt", timeout=15.0)
+        try:
+            wait_for("the screen to show the lesson's picture",
+                     lambda: self.differences(picture, lesson) is None, timeout=10.0)
+        except AssertionError:
+            self.fail(f"the picture differs from the screen in the lesson's box (x, y, last x, "
+                      f"last y) {self.differences(picture, lesson)}; the focus is on "
+                      f"{describe(self.app.focused())}")
+        # The hidden cells are "?" on the picture as on the screen: one look for all of them.
+        hidden = {bytes().join(self.cell_in(picture, lesson, cells[(practice.IP, n)]))
+                  for n in range(1, 9)}
+        self.assertEqual(len(hidden), 1, "the hidden IP cells differ on the picture")
+
+        # Revealed, the next picture shows their bits as the screen does: a look for 0 and
+        # one for 1, neither the hidden one.
+        self.desktop.key(keys["all"])
+        cells = self.wait_cells("nothing hidden",
+                                lambda cells: not any(cell.hidden for cell in cells.values()))
+        _, revealed = self.copy_picture(copy)
+        row = [cells[(practice.IP, n)] for n in range(1, 9)]
+
+        def on_screen():
+            screen = Screen(self.desktop)
+            return [self.cell_in(revealed, lesson, cell) == self.cell_on(screen, cell)
+                    for cell in row]
+
+        try:
+            wait_for("the revealed IP cells on the picture as on the screen",
+                     lambda: all(on_screen()))
+        except AssertionError:
+            self.fail(f"IP cells equal on the picture and the screen: {on_screen()}")
+        looks = {}
+        for cell in row:
+            looks.setdefault(cell.bit, set()).add(
+                bytes().join(self.cell_in(revealed, lesson, cell)))
+        self.assertEqual(sorted(looks), ["0", "1"], f"the first row of IP is {row}")
+        self.assertEqual([len(found) for found in looks.values()], [1, 1],
+                         "cells with the same bit look different on the picture")
+        self.assertFalse(hidden & (looks["0"] | looks["1"]), "a revealed cell looks hidden")
+
+        # At another zoom, the lesson's size at that zoom.
+        self.desktop.key("ctrl+plus")
+        wait_for("the lesson at 125 %", lambda: extents(self.control("Arbeitsfläche"))[2] > 1321)
+        zoomed, picture = self.copy_picture(copy)
+        self.assertEqual(zoomed[2:], ((1321 * 125 + 50) // 100, (825 * 125 + 50) // 100))
 
 
 # High contrast white on black, as qt6ct writes a colour scheme: one colour per palette role in
@@ -1344,6 +1483,46 @@ class WaylandLesson(DesktopTest):
             cells[(practice.IP, n)].name for n in range(1, 9)] == [
             f"IP-Zelle {n}, Position {p}, Bit {bits[p - 1]}"
             for n, p in enumerate(practice.IP_FIRST_ROW, 1)])
+
+    clipboard_picture = Practice.clipboard_picture
+
+    def test_lesson_picture_read_back_with_wl_paste(self):
+        self.wait_active(self.window)
+        self.wait_focus("Eingabetext")
+        overview, rows = self.open_overview()
+        self.close_overview(overview)
+        keys, copy = practice.practice_keys(rows), practice.picture_key(rows)
+        self.wait_focus("Eingabetext")
+        self.desktop.key(keys["toggle"])
+        self.wait_panel("Übungsmodus")
+        self.replace_memo_text([PRACTICE_TEXT])
+        self.desktop.key("alt+u")
+        self.wait_panel("Übungsmodus: 16 Bits verdeckt")
+        # A Wayland client knows no place on the screen: the extents count from the window.
+        lesson = extents(self.control("Arbeitsfläche"))
+        self.assertEqual(lesson[2:], (1321, 825), "the lesson's size at 100 %")
+
+        def first_row_of_ip():
+            """The looks of the first row of IP on the picture that the key copies."""
+            self.desktop.key(copy)
+            self.wait_panel(practice.PICTURE_COPIED)
+            picture = png.decode(self.clipboard_picture(
+                ["wl-paste", "--no-newline", "--type", "image/png"], lesson[2:]))
+            looks = []
+            for n in range(1, 9):
+                x, y, w, h = extents(self.cell_nodes()[(practice.IP, n)])
+                looks.append(bytes().join(picture.region(x - lesson[0], y - lesson[1], w, h)))
+            return looks
+
+        # Hidden, the cells are one look, "?", though their bits differ.
+        hidden = first_row_of_ip()
+        self.assertEqual(len(set(hidden)), 1, "the hidden IP cells differ on the picture")
+        # Revealed, once the notice has passed, the next picture shows two looks, 0 and 1.
+        self.desktop.key(keys["all"])
+        self.wait_panel("Übungsmodus", timeout=15.0)
+        revealed = first_row_of_ip()
+        self.assertEqual(len(set(revealed)), 2, "the revealed IP cells on the picture")
+        self.assertNotIn(hidden[0], revealed, "a revealed cell looks hidden on the picture")
 
     layout = "virtual"
     zoom_steps = Keys.zoom_steps

@@ -116,3 +116,15 @@ def source_title(cell):
         return f"{KEY} {cell.position}"
     return None
 
+
+# The key that copies the lesson as a picture, as the German overview names it.
+PICTURE_KEYS = "Strg+Umschalt+C"
+# What the status bar tells for a moment once the picture is on the clipboard.
+PICTURE_COPIED = "Lektion als Bild in die Zwischenablage kopiert"
+
+
+def picture_key(rows):
+    """The key that copies the lesson's picture, once the overview lists it."""
+    if not any(PICTURE_KEYS in keys.split(", ") for keys, _ in rows):
+        raise AssertionError(f"the overview lists no {PICTURE_KEYS}: {rows}")
+    return key_to_press(PICTURE_KEYS)
