@@ -5,6 +5,7 @@
 #include "ui/accessibility.h"
 #include "ui/cell_hints.h"
 #include "ui/form_zoom.h"
+#include "ui/widgets/edit.h"
 #include "ui/widgets/status_bar.h"
 
 #include <algorithm>
@@ -45,9 +46,10 @@ bool TPracticeMode::Hideable(CellGrid grid, int number) {
 }
 
 TPracticeMode::TPracticeMode(QObject* owner, TCellGrids& cells, TStatusBar& bar, int panel,
-                             const QWidget& columns, QWidget* outlineParent, const TFormZoom& zoom)
-    : QObject(owner), Cells(cells), Bar(bar), Panel(panel), DesignText(bar.PanelText(panel)),
-      Outline(new TSourceOutline(outlineParent, zoom)) {
+                             TEdit& keyWithParity, const QWidget& columns, QWidget* outlineParent,
+                             const TFormZoom& zoom)
+    : QObject(owner), Cells(cells), Bar(bar), Panel(panel), KeyWithParity(keyWithParity),
+      DesignText(bar.PanelText(panel)), Outline(new TSourceOutline(outlineParent, zoom)) {
     Outline->setObjectName(QStringLiteral("PracticeOutline"));
     // The cells move and grow with the zoom; the outline goes with its cell.
     connect(&zoom, &TFormZoom::Zoomed, this, [this] {
@@ -271,6 +273,7 @@ void TPracticeMode::Reveal(Slot& slot) {
 }
 
 void TPracticeMode::ShowWording() {
+    ShowKeyWithParity();
     if (!IsOn) {
         Bar.SetPanelText(Panel, DesignText);
         return;
@@ -287,6 +290,26 @@ void TPracticeMode::ShowWording() {
     if (Predicted > 0)
         text += QStringLiteral("; %1 von %2 richtig").arg(Right).arg(Predicted);
     Bar.SetPanelText(Panel, text);
+}
+
+// The key with its parity bits would give the hidden parity bits away: each one stands there
+// as a "?" while its cell is hidden, and as its bit again once it is revealed.
+void TPracticeMode::ShowKeyWithParity() {
+    QString line = KeyWithParity.text();
+    const QString before = line;
+    for (int group = 1; group * 8 <= Describe(CellGrid::KeyBitEdits).Count; ++group) {
+        const int number = group * 8;
+        const Slot* slot = SlotOf(CellGrid::KeyBitEdits, number);
+        const qsizetype at = (group - 1) * 9 + 7; // groups of eight, a space between
+        if (slot == nullptr || at >= line.size())
+            continue;
+        const QString bit =
+            slot->HiddenBit.isEmpty() ? LessonText(CellGrid::KeyBitEdits, number) : HiddenText;
+        if (bit.size() == 1 && (bit == HiddenText || IsBit(bit)))
+            line[at] = bit[0];
+    }
+    if (line != before)
+        KeyWithParity.SetText(line);
 }
 
 } // namespace bitlupe

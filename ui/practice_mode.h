@@ -12,6 +12,7 @@
 #include <array>
 #include <vector>
 
+class TEdit;
 class TStatusBar;
 
 namespace bitlupe {
@@ -29,10 +30,12 @@ class TPracticeMode : public QObject {
 
 public:
     // The practice wording goes into the status panel `panel` of `bar`, whose text is given
-    // back when practice mode ends. `columns` holds the window's columns side by side: the
-    // reading order runs down the left column, then down the right one.
+    // back when practice mode ends. `keyWithParity` shows the key with its parity bits as
+    // eight groups of eight; a hidden parity bit is hidden there too. `columns` holds the window's
+    // columns side by side: the reading order runs down the left column, then down the right one.
     TPracticeMode(QObject* owner, TCellGrids& cells, TStatusBar& bar, int panel,
-                  const QWidget& columns, QWidget* outlineParent, const TFormZoom& zoom);
+                  TEdit& keyWithParity, const QWidget& columns, QWidget* outlineParent,
+                  const TFormZoom& zoom);
 
     bool On() const { return IsOn; }
     // Leaving practice mode reveals every hidden bit, so the window is again exactly what
@@ -75,10 +78,12 @@ private:
     void Surround(const QWidget* cell);
     void ForgetCurrent();
     void ShowWording();
+    void ShowKeyWithParity();
 
     TCellGrids& Cells;
     TStatusBar& Bar;
     int Panel;
+    TEdit& KeyWithParity;
     QString DesignText;
     std::vector<Slot> Order; // every hideable cell, in reading order
     std::array<std::vector<int>, AllCellGrids.size()> SlotIndex; // -1: not hideable

@@ -1012,6 +1012,9 @@ class Practice(DesktopTest):
         self.assertEqual([cells[(practice.KEY, n)].bit for n in range(1, 65) if n % 8],
                          list(key), "the key cells against the 56-bit key")
         self.wait_panel(f"Übungsmodus: 75 Bits verdeckt{count}")
+        # The key with its parity bits gives none of them away: each is a "?" there.
+        self.assertEqual(text_of(self.control("64-Bit-Schlüssel mit Paritätsbits")).rstrip(),
+                         " ".join(key[i:i + 7] + "?" for i in range(0, 56, 7)))
         # In reading order the left column comes first: its first parity bit.
         self.desktop.key(keys["next"])
         self.wait_panel(f"Übungsmodus: 75 Bits verdeckt, aktuell Schlüsselbit-Zelle 8, "
@@ -1024,6 +1027,9 @@ class Practice(DesktopTest):
                                 lambda cells: not any(cell.hidden for cell in cells.values()))
         self.expect_revealed(cells)
         revealed = {place: cells[place].bit for place in self.derived_places()}
+        self.assertEqual(text_of(self.control("64-Bit-Schlüssel mit Paritätsbits")).rstrip(),
+                         " ".join(key[i:i + 7] + revealed[(practice.KEY, i // 7 * 8 + 8)]
+                                  for i in range(0, 56, 7)))
 
         # Off again: the panel has its design text, the cells their plain names and bits.
         self.desktop.key(keys["toggle"])

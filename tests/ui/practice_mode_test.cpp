@@ -166,6 +166,15 @@ TEST_P(PracticeLessonTest, HidesDerivedBitsRevealsThemByTheRuleAndLeavesThePlain
     }
     ASSERT_GT(hidden, 0);
     EXPECT_EQ(Panel(PracticePanel), QStringLiteral("Übungsmodus: %1 Bits verdeckt").arg(hidden));
+    // The key with its parity bits hides each parity bit that its cell hides.
+    const auto keyWithParity = [this, &plain] {
+        QString line = plain.Fields.at(QStringLiteral("ParityEdit"));
+        for (int group = 1; group <= 8 && !line.isEmpty(); ++group)
+            if (Form->ShownCellText(CellGrid::KeyBitEdits, group * 8) == "?")
+                line[(group - 1) * 9 + 7] = u'?';
+        return line;
+    };
+    EXPECT_EQ(Form->ParityEdit->text(), keyWithParity());
 
     // F8 makes the next hidden cell current, F8 again reveals it; the first half one by one.
     const auto* outline = Form->findChild<QWidget*>("PracticeOutline");
@@ -193,6 +202,7 @@ TEST_P(PracticeLessonTest, HidesDerivedBitsRevealsThemByTheRuleAndLeavesThePlain
         ++revealed;
         EXPECT_EQ(Form->ShownCellText(grid, n), RuleBit(*Form, grid, n, even));
         EXPECT_EQ(Form->ShownCellText(grid, n), Form->CellText(grid, n));
+        EXPECT_EQ(Form->ParityEdit->text(), keyWithParity());
         EXPECT_EQ(cell->hasFocus(), cell->isEnabled());
         EXPECT_EQ(Panel(PracticePanel), QStringLiteral("Übungsmodus: %1 Bit%2 verdeckt")
                                             .arg(hidden - revealed)
