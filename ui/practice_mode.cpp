@@ -219,6 +219,12 @@ void TPracticeMode::MakeCurrent(int index) {
     // reader speaks it; the key bit cells are disabled edits, which cannot.
     Surround(cell);
     cell->setFocus(Qt::OtherFocusReason);
+    // A text field that kept the focus would take the class's 0 or 1 as text, into the
+    // lesson's input; without it they reach the window as predictions.
+    if (!cell->isEnabled())
+        if (QWidget* typing = cell->window()->focusWidget();
+            typing != nullptr && typing->testAttribute(Qt::WA_InputMethodEnabled))
+            typing->clearFocus();
     ShowWording();
 }
 

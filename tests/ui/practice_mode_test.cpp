@@ -328,6 +328,29 @@ TEST_F(PracticeModeTest, ANewBlockHidesAgainAndTheResetClears) {
     EXPECT_EQ(Form->Practice().Current(), nullptr);
 }
 
+// A parity cell cannot take the focus; a 0 or 1 meant for it never lands in the input text.
+TEST_F(PracticeModeTest, AParityBitIsPredictedEvenWhenTheInputHadTheFocus) {
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Form->isActiveWindow(); }, 2000));
+    Press(*Form, Qt::Key_F7);
+    RunLesson();
+    const QString memo = Form->InputMemo->Text();
+    Form->InputMemo->setFocus();
+    Press(*Form, Qt::Key_F8);
+    const TBitCell* current = Form->Practice().Current();
+    ASSERT_NE(current, nullptr);
+    ASSERT_EQ(current->Grid(), CellGrid::KeyBitEdits);
+    ASSERT_EQ(current->Number(), 8);
+    const std::string bit = Form->CellText(CellGrid::KeyBitEdits, 8);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : Form.get(), bit == "1" ? Qt::Key_1 : Qt::Key_0);
+    EXPECT_EQ(Form->InputMemo->Text(), memo);
+    EXPECT_EQ(Form->ShownCellText(CellGrid::KeyBitEdits, 8), bit + "?");
+    Press(*Form, Qt::Key_F8);
+    EXPECT_EQ(Form->ShownCellText(CellGrid::KeyBitEdits, 8), bit + "✔");
+    EXPECT_TRUE(Panel(PracticePanel).endsWith("; 1 von 1 richtig"));
+}
+
 // The outline marks the current cell, and then the source of the revealed bit, at every zoom.
 TEST_F(PracticeModeTest, TheOutlineFollowsItsCellWhenTheZoomChanges) {
     Press(*Form, Qt::Key_F7);
