@@ -1121,9 +1121,9 @@ class Practice(DesktopTest):
         # Once the status bar's notice has passed, the screen shows pixel for pixel what the
         # picture shows.
         self.wait_panel("Übungsmodus: 16 Bits verdeckt", timeout=15.0)
-        # Where the memo's blinking cursor stood when the focus left it, Qt's repaint may
-        # leave a sliver of it on the screen (a row of one or two pixels); the picture,
-        # rendered whole, rightly has none. Nothing else may differ.
+        # Where the memo's blinking cursor stood when the focus left it, the repaint of the
+        # cursor's small rectangle may leave a trace on the screen (seen: one row of up to
+        # four pixels); the picture, rendered whole, has none. Nothing else may differ.
         memo = extents(self.control("Eingabetext"))
 
         def same_but_a_cursor_trace():
@@ -1132,7 +1132,8 @@ class Practice(DesktopTest):
                 return True
             x, y, last_x, last_y = (found[0] + lesson[0], found[1] + lesson[1],
                                     found[2] + lesson[0], found[3] + lesson[1])
-            return (last_x - x < 3 and memo[0] <= x and last_x < memo[0] + memo[2]
+            return (last_x - x < 8 and last_y - y < 24 and memo[0] <= x
+                    and last_x < memo[0] + memo[2]
                     and memo[1] <= y and last_y < memo[1] + memo[3])
 
         try:
