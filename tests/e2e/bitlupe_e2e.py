@@ -1097,7 +1097,9 @@ class Practice(DesktopTest):
         x, y, w, h = extents(self.cell_nodes()[(cell.word, cell.number)])
         return picture.region(x - lesson[0], y - lesson[1], w, h)
 
-    def test_the_lesson_picture_is_the_lesson_on_screen_with_its_hidden_cells(self):
+    def practice_on_the_practice_text(self):
+        """Reads the practice keys and the picture key from the overview, turns practice mode
+        on and converts the practice text; the keys and the picture key."""
         self.wait_active(self.window)
         self.wait_focus("Eingabetext")
         overview, rows = self.open_overview()
@@ -1108,7 +1110,11 @@ class Practice(DesktopTest):
         self.wait_panel("Übungsmodus")
         self.replace_memo_text([PRACTICE_TEXT])
         self.desktop.key("alt+u")
-        self.wait_text("Anzahl der Eingabezeichen", "16")
+        self.wait_panel("Übungsmodus: 16 Bits verdeckt")
+        return keys, copy
+
+    def test_the_lesson_picture_is_the_lesson_on_screen_with_its_hidden_cells(self):
+        keys, copy = self.practice_on_the_practice_text()
         cells = self.wait_cells("the first row of IP hidden", lambda cells: all(
             cells[(practice.IP, n)].hidden for n in range(1, 9)))
         # The focus leaves the memo, whose cursor blinks, for a button: then nothing changes
@@ -1506,19 +1512,10 @@ class WaylandLesson(DesktopTest):
             for n, p in enumerate(practice.IP_FIRST_ROW, 1)])
 
     clipboard_picture = Practice.clipboard_picture
+    practice_on_the_practice_text = Practice.practice_on_the_practice_text
 
     def test_lesson_picture_read_back_with_wl_paste(self):
-        self.wait_active(self.window)
-        self.wait_focus("Eingabetext")
-        overview, rows = self.open_overview()
-        self.close_overview(overview)
-        keys, copy = practice.practice_keys(rows), practice.picture_key(rows)
-        self.wait_focus("Eingabetext")
-        self.desktop.key(keys["toggle"])
-        self.wait_panel("Übungsmodus")
-        self.replace_memo_text([PRACTICE_TEXT])
-        self.desktop.key("alt+u")
-        self.wait_panel("Übungsmodus: 16 Bits verdeckt")
+        keys, copy = self.practice_on_the_practice_text()
         # A Wayland client knows no place on the screen: the extents count from the window.
         lesson = extents(self.control("Arbeitsfläche"))
         self.assertEqual(lesson[2:], (1321, 825), "the lesson's size at 100 %")
