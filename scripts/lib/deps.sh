@@ -24,13 +24,15 @@ BITLUPE_TEST_PACKAGES=(
   orca
   # The colour-scheme plugin whose schemes the end-to-end colour tests choose.
   qt6ct
+  # Reads the lesson picture back from the X clipboard in the end-to-end tests.
+  xclip
   build-essential debhelper lintian man-db
 )
 
 # For the Wayland run of the end-to-end tests only: the sway compositor (its
 # headless backend and swaymsg), Qt's Wayland platform plugin, a virtual
-# keyboard (wtype) and screenshots (grim).
-BITLUPE_WAYLAND_TEST_PACKAGES=(sway wtype grim qt6-wayland)
+# keyboard (wtype), screenshots (grim) and the clipboard (wl-paste).
+BITLUPE_WAYLAND_TEST_PACKAGES=(sway wtype grim qt6-wayland wl-clipboard)
 
 # How long to wait for another apt or dpkg run to finish before giving up.
 BITLUPE_APT_LOCK_SECONDS=600
