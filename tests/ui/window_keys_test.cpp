@@ -148,10 +148,10 @@ std::vector<LayoutKey> Keys(std::u32string_view pairs) {
         keys.push_back({KeyOf(pairs[i]), KeyOf(pairs[i + 1])});
     for (char32_t letter = U'a'; letter <= U'z'; ++letter)
         keys.push_back({KeyOf(letter), KeyOf(letter)});
-    // The keypad's plus, minus and 0, and the keys without a character, on every layout.
-    for (Qt::Key key :
-         {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_0, Qt::Key_F1, Qt::Key_F11, Qt::Key_PageDown,
-          Qt::Key_PageUp, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab})
+    // The keypad's plus, minus, 0 and 1, and the keys without a character, on every layout.
+    for (Qt::Key key : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_0, Qt::Key_1, Qt::Key_F1, Qt::Key_F7,
+                        Qt::Key_F8, Qt::Key_F11, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Return,
+                        Qt::Key_Escape, Qt::Key_Tab})
         keys.push_back({key, key});
     return keys;
 }
@@ -244,6 +244,9 @@ constexpr LayoutKey GermanZeroKey{Qt::Key_0, Qt::Key_Equal};
 constexpr LayoutKey KeypadPlus{Qt::Key_Plus, Qt::Key_Plus};
 constexpr LayoutKey MinusKey{Qt::Key_Minus, Qt::Key_Underscore};
 constexpr LayoutKey UsZeroKey{Qt::Key_0, Qt::Key_ParenRight};
+constexpr LayoutKey OneKey{Qt::Key_1, Qt::Key_Exclam};
+constexpr LayoutKey F7Key{Qt::Key_F7, Qt::Key_F7};
+constexpr LayoutKey F8Key{Qt::Key_F8, Qt::Key_F8};
 constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers CtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
 
@@ -268,7 +271,17 @@ INSTANTIATE_TEST_SUITE_P(
         Press{"CtrlPageDown", &Us, {Qt::Key_PageDown, Qt::Key_PageDown}, Ctrl, "NextBlock"},
         Press{"CtrlPageUp", &Us, {Qt::Key_PageUp, Qt::Key_PageUp}, Ctrl, "PreviousBlock"},
         Press{"UsCtrlShiftC", &Us, {Qt::Key_C, Qt::Key_C}, CtrlShift, "CopyPicture"},
-        Press{"GermanCtrlShiftC", &German, {Qt::Key_C, Qt::Key_C}, CtrlShift, "CopyPicture"}),
+        Press{"GermanCtrlShiftC", &German, {Qt::Key_C, Qt::Key_C}, CtrlShift, "CopyPicture"},
+        Press{"UsF7", &Us, F7Key, Qt::NoModifier, "Practice"},
+        Press{"GermanF7", &German, F7Key, Qt::NoModifier, "Practice"},
+        Press{"UsF8", &Us, F8Key, Qt::NoModifier, "RevealNext"},
+        Press{"GermanF8", &German, F8Key, Qt::NoModifier, "RevealNext"},
+        Press{"UsShiftF8", &Us, F8Key, Qt::ShiftModifier, "RevealAll"},
+        Press{"GermanShiftF8", &German, F8Key, Qt::ShiftModifier, "RevealAll"},
+        Press{"UsZero", &Us, UsZeroKey, Qt::NoModifier, "PredictZero"},
+        Press{"GermanZero", &German, GermanZeroKey, Qt::NoModifier, "PredictZero"},
+        Press{"UsOne", &Us, OneKey, Qt::NoModifier, "PredictOne"},
+        Press{"GermanOne", &German, OneKey, Qt::NoModifier, "PredictOne"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // ---- The keys of the key side ----------------------------------------------------------------
