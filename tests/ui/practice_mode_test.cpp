@@ -177,9 +177,23 @@ TEST_P(PracticeLessonTest, HidesDerivedBitsRevealsThemByTheRuleAndLeavesThePlain
     EXPECT_EQ(Form->ParityEdit->text(), keyWithParity());
 
     // F8 makes the next hidden cell current, F8 again reveals it; the first half one by one.
+    // Of every three cells the class predicts two, one right and one wrong; the third it
+    // reveals without a guess.
     const auto* outline = Form->findChild<QWidget*>("PracticeOutline");
     ASSERT_NE(outline, nullptr);
     int revealed = 0;
+    int predicted = 0;
+    int right = 0;
+    std::map<std::pair<CellGrid, int>, std::string> signs; // the predicted cells
+    const auto count = [&] {
+        return predicted == 0 ? QString()
+                              : QStringLiteral("; %1 von %2 richtig").arg(right).arg(predicted);
+    };
+    const auto stillHidden = [&] {
+        return QStringLiteral("Übungsmodus: %1 Bit%2 verdeckt")
+            .arg(hidden - revealed)
+            .arg(hidden - revealed == 1 ? "" : "s");
+    };
     for (const auto& [grid, n] : ReadingOrder()) {
         if (Form->ShownCellText(grid, n) != "?")
             continue;
@@ -187,45 +201,74 @@ TEST_P(PracticeLessonTest, HidesDerivedBitsRevealsThemByTheRuleAndLeavesThePlain
             break;
         SCOPED_TRACE(Form->CellWidget(grid, n)->accessibleName().toStdString());
         QWidget* cell = Form->CellWidget(grid, n);
+        const QString title = cell->accessibleName().section(QStringLiteral(", Position"), 0, 0);
+        const QString place = cell->accessibleName().section(QStringLiteral(", verdeckt"), 0, 0);
         Press(*Form, Qt::Key_F8);
         EXPECT_EQ(Form->ShownCellText(grid, n), "?");
         // A disabled key bit cell cannot take the focus; the status bar names it.
         EXPECT_EQ(cell->hasFocus(), cell->isEnabled());
-        EXPECT_TRUE(
-            Panel(PracticePanel)
-                .endsWith(QStringLiteral(", aktuell ") +
-                          cell->accessibleName().section(QStringLiteral(", Position"), 0, 0)));
+        EXPECT_EQ(Panel(PracticePanel).toStdString(),
+                  (stillHidden() + QStringLiteral(", aktuell ") + title + count()).toStdString());
         EXPECT_TRUE(outline->isVisible());
         EXPECT_TRUE(outline->geometry().contains(
             QRect(cell->mapTo(outline->parentWidget(), QPoint(0, 0)), cell->size())));
+
+        const std::string bit = RuleBit(*Form, grid, n, even);
+        std::string guess;
+        if (revealed % 3 != 0) {
+            const bool rightGuess = revealed % 3 == 1;
+            guess = rightGuess == (bit == "1") ? "1" : "0";
+            // Where the focus is, as the class presses it: a key bit cell has none.
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus != nullptr ? focus : Form.get(),
+                            guess == "1" ? Qt::Key_1 : Qt::Key_0);
+            QApplication::processEvents();
+            EXPECT_EQ(Form->ShownCellText(grid, n), guess + "?");
+            EXPECT_EQ(cell->accessibleName().toStdString(),
+                      place.toStdString() + ", verdeckt, vorhergesagt " + guess);
+            ++predicted;
+            right += rightGuess;
+            signs[{grid, n}] = rightGuess ? "✔" : "✘";
+        }
         Press(*Form, Qt::Key_F8);
         ++revealed;
-        EXPECT_EQ(Form->ShownCellText(grid, n), RuleBit(*Form, grid, n, even));
-        EXPECT_EQ(Form->ShownCellText(grid, n), Form->CellText(grid, n));
+        const std::string sign = guess.empty() ? "" : signs.at({grid, n});
+        EXPECT_EQ(Form->ShownCellText(grid, n), bit + sign);
+        EXPECT_EQ(Form->CellText(grid, n), bit);
         EXPECT_EQ(Form->ParityEdit->text(), keyWithParity());
         EXPECT_EQ(cell->hasFocus(), cell->isEnabled());
-        EXPECT_EQ(Panel(PracticePanel), QStringLiteral("Übungsmodus: %1 Bit%2 verdeckt")
-                                            .arg(hidden - revealed)
-                                            .arg(hidden - revealed == 1 ? "" : "s"));
+        EXPECT_EQ(Panel(PracticePanel).toStdString(), (stillHidden() + count()).toStdString());
+        QString told = place + QStringLiteral(", Bit ") + QString::fromStdString(bit);
+        if (!guess.empty())
+            told += guess == bit
+                        ? QStringLiteral(", richtig vorhergesagt")
+                        : QStringLiteral(", falsch vorhergesagt: ") + QString::fromStdString(guess);
         if (const auto source = SourceOf(grid, n)) {
             const QWidget* from = Form->CellWidget(source->Grid, source->Cell);
             EXPECT_TRUE(outline->isVisible());
             EXPECT_TRUE(outline->geometry().contains(
                 QRect(from->mapTo(outline->parentWidget(), QPoint(0, 0)), from->size())));
-            EXPECT_TRUE(cell->accessibleName().endsWith(
-                QStringLiteral(", Bit %1, aus %2")
-                    .arg(QString::fromStdString(Form->ShownCellText(grid, n)),
-                         from->accessibleName().section(QStringLiteral(", Position"), 0, 0))));
+            told += QStringLiteral(", aus ") +
+                    from->accessibleName().section(QStringLiteral(", Position"), 0, 0);
         }
+        EXPECT_EQ(cell->accessibleName().toStdString(), told.toStdString());
     }
+    ASSERT_GT(predicted, 0);
+    ASSERT_GT(right, 0);
+    ASSERT_LT(right, predicted);
 
-    // Shift+F8 reveals the rest: every cell as in the plain window.
+    // Shift+F8 reveals the rest: every cell as in the plain window, a predicted one with its
+    // sign.
     Press(*Form, Qt::Key_F8, Qt::ShiftModifier);
-    EXPECT_EQ(Panel(PracticePanel), "Übungsmodus");
-    for (const auto& [place, shown] : plain.Cells)
-        EXPECT_EQ(
-            Form->ShownCellText(static_cast<CellGrid>(std::get<0>(place)), std::get<1>(place)),
-            shown.first);
+    EXPECT_EQ(Panel(PracticePanel).toStdString(), ("Übungsmodus" + count()).toStdString());
+    for (const auto& [place, shown] : plain.Cells) {
+        const auto grid = static_cast<CellGrid>(std::get<0>(place));
+        const int n = std::get<1>(place);
+        const auto sign = signs.find({grid, n});
+        EXPECT_EQ(Form->ShownCellText(grid, n),
+                  shown.first + (sign == signs.end() ? std::string() : sign->second))
+            << shown.second.toStdString();
+    }
 
     // Leaving practice mode gives the plain window, text for text.
     Press(*Form, Qt::Key_F7);
