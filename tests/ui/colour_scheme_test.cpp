@@ -9,10 +9,12 @@
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QToolTip>
 
+#include <algorithm>
 #include <array>
 
 namespace bitlupe::testing {
@@ -116,6 +118,16 @@ QRect TextArea(QWidget& control) {
             QString(button->text()).remove(QLatin1Char('&')));
         const int left = (button->width() - 18 - 4 - width) / 2 + 18 + 4;
         return {left, 4, width, button->height() - 8};
+    }
+    if (auto* button = qobject_cast<QPushButton*>(&control)) {
+        // The caption is centred on the button.
+        const QFontMetrics metrics = button->fontMetrics();
+        const QSize size(
+            metrics.horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))),
+            metrics.height());
+        return {
+            QPoint((button->width() - size.width()) / 2, (button->height() - size.height()) / 2),
+            size};
     }
     if (auto* radio = qobject_cast<QRadioButton*>(&control)) {
         QStyleOptionButton option;
@@ -307,6 +319,37 @@ TEST_P(ColourSchemeTest, TheCellHintAndTheKeyOverviewAreLegible) {
     EXPECT_GT(listed.size(), 10U);
     ExpectLegible(listed);
     overview->close();
+}
+
+// The box that refuses an empty input, measured while it is open over a lesson started afresh:
+// its text and its button take the desktop's colours, not the window's fixed ones.
+TEST_P(ColourSchemeTest, TheMessageBoxIsLegible) {
+    if (GetParam().Classic)
+        GTEST_SKIP() << "the classic palette is the desktop's own";
+    RunLesson();
+    Click(Form->RetryBitBtn);
+    Form->InputMemo->Clear();
+    ASSERT_TRUE(Form->BinaryBitBtn->isEnabled());
+    std::vector<TSeenText> shown;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible())
+            return;
+        answer.stop();
+        shown = SeeTexts(*box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start();
+    Click(Form->BinaryBitBtn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty(); }));
+    for (const char* part : {"qt_msgbox_label", "QPushButton qt_msgbox_buttonbox"}) {
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const TSeenText& text) {
+            return text.Where == part;
+        })) << part;
+    }
+    ExpectLegible(shown);
 }
 
 TEST_P(ColourSchemeTest, APaletteChangeWhileRunningGivesWhatAStartUnderThePaletteGives) {
