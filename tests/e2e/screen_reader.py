@@ -13,6 +13,7 @@ thread of this process reads it from there as it comes."""
 import os
 import shutil
 import subprocess
+import sys
 import threading
 import time
 import tty
@@ -23,6 +24,23 @@ SPEECH = "SPEECH OUTPUT: '"
 
 # Orca's own announcement once it has started and reads the desktop.
 STARTED = "Screen reader on."
+
+# Orca's launcher looks for other Orcas among all processes of the user, on every desktop:
+# it refuses to start beside one, and with --replace kills each, a blind user's own screen
+# reader and the Orca of a test run beside this one included; one killed but not yet reaped by
+# its parent stays in the list, and the launcher then waits for it forever. This Orca runs on a
+# desktop of its own, so the launcher is run with that search finding nothing.
+OWN_DESKTOP_ORCA = """
+import sys
+launcher = sys.argv[1]
+sys.argv = ["orca"] + sys.argv[2:]
+with open(launcher, encoding="utf-8") as f:
+    code = compile(f.read(), launcher, "exec")
+scope = {"__name__": "orca_launcher", "__file__": launcher}
+exec(code, scope)
+scope["otherOrcas"] = lambda: []
+sys.exit(scope["main"]())
+"""
 
 
 def installed():
@@ -49,7 +67,8 @@ class ScreenReader:
         self.reader.start()
         out = open(os.path.join(self.desktop.home, "orca.log"), "wb")
         self.process = subprocess.Popen(
-            ["orca", "--replace", f"--user-prefs={self.settings}", "--disable=braille",
+            [sys.executable, "-c", OWN_DESKTOP_ORCA, shutil.which("orca"),
+             f"--user-prefs={self.settings}", "--disable=braille",
              f"--debug-file={os.ttyname(slave)}"], env=self.desktop.env,
             stdin=subprocess.DEVNULL, stdout=out, stderr=out, start_new_session=True)
         self.desktop.processes.append(("orca", self.process))
