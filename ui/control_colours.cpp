@@ -72,21 +72,13 @@ QColor TControlColours::TextOn(ColorId text, ColorId background, bool field) {
         return ColorOf(text);
     if (background == ColorId::Default)
         background = field ? ColorId::Window : ColorId::BtnFace;
-    const qint64 palette = QApplication::palette().cacheKey();
-    if (palette != ShownFor) {
-        Shown.clear();
-        ShownFor = palette;
-    }
-    const int key = static_cast<int>(text) * 256 + static_cast<int>(background);
-    if (const auto found = Shown.constFind(key); found != Shown.cend())
-        return *found;
-    QColor chosenFor;
-    for (const TChosenBackground& chosen : ChosenBackgrounds)
-        if (chosen.Id == background)
-            chosenFor = QColor::fromRgba(chosen.Colour);
-    const QColor shown = FixedTextOn(ColorOf(text), ColorOf(background), chosenFor, AimedContrast);
-    Shown.insert(key, shown);
-    return shown;
+    return Shown.Get({QApplication::palette().cacheKey(), text, background}, [text, background] {
+        QColor chosenFor;
+        for (const TChosenBackground& chosen : ChosenBackgrounds)
+            if (chosen.Id == background)
+                chosenFor = QColor::fromRgba(chosen.Colour);
+        return FixedTextOn(ColorOf(text), ColorOf(background), chosenFor, AimedContrast);
+    });
 }
 
 void TControlColours::Colour(QWidget* control, ColorId text, ColorId background) {

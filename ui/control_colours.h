@@ -3,9 +3,10 @@
 #pragma once
 
 #include "ui/des_layout.h"
+#include "ui/widgets/bounded_cache.h"
 
 #include <QColor>
-#include <QHash>
+#include <QHashFunctions>
 #include <QObject>
 
 #include <vector>
@@ -52,9 +53,18 @@ private:
     QWidget* Window;
     std::vector<TColoured> Controls;
     bool RecolourPending = false;
-    // The text colours worked out for the palette with this key.
-    qint64 ShownFor = 0;
-    QHash<int, QColor> Shown;
+    // A text colour worked out: for a palette, by its key, and a text on a background.
+    struct TShownKey {
+        qint64 Palette;
+        layout::ColorId Text;
+        layout::ColorId Background;
+        bool operator==(const TShownKey&) const = default;
+        friend std::size_t qHash(const TShownKey& key, std::size_t seed = 0) {
+            return qHashMulti(seed, key.Palette, static_cast<int>(key.Text),
+                              static_cast<int>(key.Background));
+        }
+    };
+    TBoundedCache<TShownKey, QColor> Shown;
 };
 
 } // namespace bitlupe
