@@ -1664,12 +1664,13 @@ class ScreenReader(DesktopTest):
         self.press("ctrl+Next")
         self.wait_text("Nummer des aktuellen Blocks", "2")
         self.orca_status_bar()
-        self.reader.wait_said("Aktuelle 8-Zeichen-Matrix:", "2")
+        # Orca speaks each panel as an utterance of its own: the number follows its caption.
+        self.reader.wait_said("Aktuelle 8-Zeichen-Matrix: 2.")
         # An arrow of the block control, pressed with the pointer.
         self.click_control(self.control("Nächster Block"))
         self.wait_text("Nummer des aktuellen Blocks", "3")
         self.orca_status_bar()
-        self.reader.wait_said("Aktuelle 8-Zeichen-Matrix:", "3")
+        self.reader.wait_said("Aktuelle 8-Zeichen-Matrix: 3.")
 
 
 def keys_case(layout):
@@ -1722,7 +1723,6 @@ def main(argv):
     bitlupe_e2e.py PROGRAM fit WIDTHxHEIGHT SCALE
     bitlupe_e2e.py PROGRAM keys LAYOUT [TEST_NAME_PATTERN ...]
     bitlupe_e2e.py PROGRAM practice LAYOUT [TEST_NAME_PATTERN ...]
-  bitlupe_e2e.py PROGRAM practice LAYOUT [TEST_NAME_PATTERN ...]
     bitlupe_e2e.py PROGRAM colours darker|highcontrast [TEST_NAME_PATTERN ...]
     bitlupe_e2e.py PROGRAM wayland DESKTOP_ENTRY [TEST_NAME_PATTERN ...]
     bitlupe_e2e.py PROGRAM orca [TEST_NAME_PATTERN ...]"""
