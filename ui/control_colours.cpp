@@ -12,6 +12,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace bitlupe {
 
 using layout::ColorId;
@@ -82,13 +84,42 @@ QColor TControlColours::TextOn(ColorId text, ColorId background, bool field) {
 }
 
 void TControlColours::Colour(QWidget* control, ColorId text, ColorId background) {
-    Controls.push_back({control, text, background});
+    Controls.push_back({control, {text, background}, std::nullopt});
     Apply(Controls.back());
 }
 
+void TControlColours::Mark(QWidget* control, ColorId text, ColorId background) {
+    if (TColoured* coloured = Find(control)) {
+        coloured->Marked = TColours{text, background};
+        Reapply(*coloured);
+    }
+}
+
+void TControlColours::Unmark(QWidget* control) {
+    if (TColoured* coloured = Find(control); coloured != nullptr && coloured->Marked) {
+        coloured->Marked.reset();
+        Reapply(*coloured);
+    }
+}
+
+TControlColours::TColoured* TControlColours::Find(const QWidget* control) {
+    const auto found = std::find_if(Controls.begin(), Controls.end(),
+                                    [control](const TColoured& c) { return c.Control == control; });
+    return found == Controls.end() ? nullptr : &*found;
+}
+
 void TControlColours::Apply(const TColoured& coloured) {
-    ApplyColors(coloured.Control, coloured.Text, coloured.Background,
-                TextOn(coloured.Text, coloured.Background, IsField(coloured.Control)));
+    const TColours& shown = coloured.Marked.value_or(coloured.Own);
+    ApplyColors(coloured.Control, shown.Text, shown.Background,
+                TextOn(shown.Text, shown.Background, IsField(coloured.Control)));
+}
+
+void TControlColours::Reapply(const TColoured& coloured) {
+    const bool filled = coloured.Control->autoFillBackground();
+    // From the palette that the control inherits, as when it was first coloured.
+    coloured.Control->setPalette(QPalette());
+    Apply(coloured);
+    coloured.Control->setAutoFillBackground(filled);
 }
 
 bool TControlColours::eventFilter(QObject* watched, QEvent* event) {
@@ -111,7 +142,7 @@ void TControlColours::Recolour() {
     for (QWidget* widget : Window->findChildren<QWidget*>())
         widget->setPalette(QPalette());
     for (const TColoured& coloured : Controls)
-        Apply(coloured);
+        Reapply(coloured);
 }
 
 } // namespace bitlupe

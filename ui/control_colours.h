@@ -9,6 +9,7 @@
 #include <QHashFunctions>
 #include <QObject>
 
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -31,6 +32,11 @@ public:
     // control lives as long as the window.
     void Colour(QWidget* control, layout::ColorId text, layout::ColorId background);
 
+    // Paints a coloured control in another pair of fixed colours for a while, e.g. to tell a
+    // cell's state at a glance, until Unmark gives it back its own; a palette change keeps it.
+    void Mark(QWidget* control, layout::ColorId text, layout::ColorId background);
+    void Unmark(QWidget* control);
+
     // The colour a text of the tables is painted in on a background under the current palette;
     // a field (an edit) without a background of its own is filled with the window colour, any
     // other control shows the button face behind it. Worked out once per palette.
@@ -40,14 +46,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct TColoured {
-        QWidget* Control;
+    struct TColours {
         layout::ColorId Text;
         layout::ColorId Background;
     };
+    struct TColoured {
+        QWidget* Control;
+        TColours Own;
+        std::optional<TColours> Marked;
+    };
 
     void ColourWindow();
+    TColoured* Find(const QWidget* control);
     void Apply(const TColoured& coloured);
+    // Colours a control again, from the palette it inherits: it keeps whether the toolkit fills
+    // its background, which a cell that paints every pixel itself leaves off.
+    void Reapply(const TColoured& coloured);
     void Recolour();
 
     QWidget* Window;

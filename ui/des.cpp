@@ -127,7 +127,7 @@ void TForm1::Wire() {
     Keyboard = new TFormKeyboard(this, DeleteBitBtn);
     BlockMarks = new TBlockMarks(this, *this);
     PracticeMode = new TPracticeMode(this, Cells, *DESStatusBar, PanelIndex(StatusPanel::Spare),
-                                     *ParityEdit, *Panel1, ClientArea, *FormZoom);
+                                     *ParityEdit, *Panel1, ClientArea, *FormZoom, *Colours);
     new TCellHints(this, Cells, *DesState, ClientArea, *FormZoom, *PracticeMode);
     new TFullScreenPause(this);
     BuildWindowKeys(

@@ -4,6 +4,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/cell_hints.h"
+#include "ui/control_colours.h"
 #include "ui/form_zoom.h"
 #include "ui/widgets/edit.h"
 #include "ui/widgets/status_bar.h"
@@ -20,6 +21,11 @@ const QString HiddenText = QStringLiteral("?");
 const QString PredictionMark = QStringLiteral("?");
 const QString RightMark = QStringLiteral("✔");
 const QString WrongMark = QStringLiteral("✘");
+// And in a colour of its own, which no grid has, that a class tells apart across the room: black
+// on pale green for right, on red for wrong, both legible on every desktop.
+constexpr layout::ColorId MarkText = layout::ColorId::Black;
+constexpr layout::ColorId RightBackground = layout::ColorId::MoneyGreen;
+constexpr layout::ColorId WrongBackground = layout::ColorId::Red;
 
 bool IsBit(const QString& text) {
     return text == QLatin1String("0") || text == QLatin1String("1");
@@ -47,9 +53,10 @@ bool TPracticeMode::Hideable(CellGrid grid, int number) {
 
 TPracticeMode::TPracticeMode(QObject* owner, TCellGrids& cells, TStatusBar& bar, int panel,
                              TEdit& keyWithParity, const QWidget& columns, QWidget* outlineParent,
-                             const TFormZoom& zoom)
-    : QObject(owner), Cells(cells), Bar(bar), Panel(panel), KeyWithParity(keyWithParity),
-      DesignText(bar.PanelText(panel)), Outline(new TSourceOutline(outlineParent, zoom)) {
+                             const TFormZoom& zoom, TControlColours& colours)
+    : QObject(owner), Cells(cells), Colours(colours), Bar(bar), Panel(panel),
+      KeyWithParity(keyWithParity), DesignText(bar.PanelText(panel)),
+      Outline(new TSourceOutline(outlineParent, zoom)) {
     Outline->setObjectName(QStringLiteral("PracticeOutline"));
     // The cells move and grow with the zoom; the outline goes with its cell.
     connect(&zoom, &TFormZoom::Zoomed, this, [this] {
@@ -104,7 +111,7 @@ void TPracticeMode::SetOn(bool on) {
         for (Slot& slot : Order)
             if (!slot.MarkedBit.isEmpty()) {
                 Cells.Write(slot.Cell->Grid(), slot.Cell->Number(), slot.MarkedBit, false);
-                slot.MarkedBit.clear();
+                ForgetMark(slot);
             }
     }
     IsOn = on;
@@ -130,7 +137,7 @@ void TPracticeMode::Write(CellGrid grid, int number, const QString& text, bool s
         ForgetCurrent();
     if (slot != nullptr) {
         slot->Prediction.clear();
-        slot->MarkedBit.clear();
+        ForgetMark(*slot);
     }
     if (slot == nullptr || !IsOn || startingText || !IsBit(text)) {
         if (slot != nullptr)
@@ -254,6 +261,7 @@ void TPracticeMode::Reveal(Slot& slot) {
         Right += right ? 1 : 0;
         slot.MarkedBit = bit;
         Cells.Write(grid, number, bit + (right ? RightMark : WrongMark), false);
+        Colours.Mark(slot.Cell->Widget(), MarkText, right ? RightBackground : WrongBackground);
         told = CellTitle(grid, number) + Position(grid, number) + QStringLiteral(", Bit ") + bit +
                (right ? QStringLiteral(", richtig vorhergesagt")
                       : QStringLiteral(", falsch vorhergesagt: ") + slot.Prediction);
@@ -276,6 +284,13 @@ void TPracticeMode::Reveal(Slot& slot) {
         widget->setFocus(Qt::OtherFocusReason);
     }
     ShowWording();
+}
+
+void TPracticeMode::ForgetMark(Slot& slot) {
+    if (slot.MarkedBit.isEmpty())
+        return;
+    slot.MarkedBit.clear();
+    Colours.Unmark(slot.Cell->Widget());
 }
 
 void TPracticeMode::ShowWording() {

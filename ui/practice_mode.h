@@ -17,6 +17,7 @@ class TStatusBar;
 
 namespace bitlupe {
 
+class TControlColours;
 class TFormZoom;
 class TSourceOutline;
 
@@ -33,9 +34,10 @@ public:
     // back when practice mode ends. `keyWithParity` shows the key with its parity bits as
     // eight groups of eight; a hidden parity bit is hidden there too. `columns` holds the window's
     // columns side by side: the reading order runs down the left column, then down the right one.
+    // A revealed prediction colours its cell through `colours`, until the cell is written again.
     TPracticeMode(QObject* owner, TCellGrids& cells, TStatusBar& bar, int panel,
                   TEdit& keyWithParity, const QWidget& columns, QWidget* outlineParent,
-                  const TFormZoom& zoom);
+                  const TFormZoom& zoom, TControlColours& colours);
 
     bool On() const { return IsOn; }
     // Leaving practice mode reveals every hidden bit, so the window is again exactly what
@@ -74,6 +76,8 @@ private:
     const Slot* SlotOf(CellGrid grid, int number) const;
     bool IsCurrent(const Slot& slot) const;
     void Reveal(Slot& slot);
+    // The cell shows the lesson's bit again without the prediction's sign and colour.
+    void ForgetMark(Slot& slot);
     void MakeCurrent(int index);
     void Surround(const QWidget* cell);
     void ForgetCurrent();
@@ -81,6 +85,7 @@ private:
     void ShowKeyWithParity();
 
     TCellGrids& Cells;
+    TControlColours& Colours;
     TStatusBar& Bar;
     int Panel;
     TEdit& KeyWithParity;

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QToolTip>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -24,6 +25,18 @@ struct Lesson {
     std::vector<Step> Steps;
     friend void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.Name; }
 };
+
+// The colour that most of a control's grabbed pixels have: the background it paints.
+QRgb PaintedBackground(QWidget* control) {
+    const QImage image = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, int> seen;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++seen[image.pixel(x, y)];
+    return std::max_element(seen.begin(), seen.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
 
 void Press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(&form, key, modifiers);
@@ -464,15 +477,18 @@ TEST_F(PracticeModeTest, PredictionsAreShownMarkedByASignAndCounted) {
     EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, 1), "?");
     Form->CellWidget(CellGrid::IPBitPanels, 1)->setFocus();
 
+    // Right and wrong also differ in colour, from each other and from every cell of the grid.
+    const QRgb plain = PaintedBackground(Form->CellWidget(CellGrid::IPBitPanels, 1));
     struct Guess {
         bool Right;
         const char* Sign;
         const char* Told;
+        QRgb Background;
     };
-    const Guess guesses[] = {{false, "✘", ", falsch vorhergesagt: "},
-                             {true, "✔", ", richtig vorhergesagt"},
-                             {true, "✔", ", richtig vorhergesagt"},
-                             {false, "✘", ", falsch vorhergesagt: "}};
+    const Guess guesses[] = {{false, "✘", ", falsch vorhergesagt: ", qRgb(255, 0, 0)},
+                             {true, "✔", ", richtig vorhergesagt", qRgb(192, 220, 192)},
+                             {true, "✔", ", richtig vorhergesagt", qRgb(192, 220, 192)},
+                             {false, "✘", ", falsch vorhergesagt: ", qRgb(255, 0, 0)}};
     int cell = 1;
     for (const Guess& guess : guesses) {
         const std::string bit = Form->CellText(CellGrid::IPBitPanels, cell);
@@ -485,6 +501,9 @@ TEST_F(PracticeModeTest, PredictionsAreShownMarkedByASignAndCounted) {
         Press(*Form, Qt::Key_F8);
         EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, cell), bit + guess.Sign);
         EXPECT_EQ(Form->CellText(CellGrid::IPBitPanels, cell), bit);
+        EXPECT_EQ(PaintedBackground(Form->CellWidget(CellGrid::IPBitPanels, cell)),
+                  guess.Background)
+            << "cell " << cell;
         EXPECT_TRUE(Form->CellWidget(CellGrid::IPBitPanels, cell)
                         ->accessibleName()
                         .contains(QString::fromUtf8(guess.Told) +
@@ -494,11 +513,14 @@ TEST_F(PracticeModeTest, PredictionsAreShownMarkedByASignAndCounted) {
     EXPECT_EQ(Panel(PracticePanel), "Übungsmodus: 12 Bits verdeckt; 2 von 4 richtig");
     EXPECT_EQ(Form->InputMemo->Text().size(), memo.size() + 1);
 
-    // Leaving shows the plain bits, without signs.
+    // Leaving shows the plain bits, without signs and in the grid's colours.
     Press(*Form, Qt::Key_F7);
-    for (int n = 1; n <= 8; ++n)
+    for (int n = 1; n <= 8; ++n) {
         EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, n),
                   Form->CellText(CellGrid::IPBitPanels, n));
+        EXPECT_EQ(PaintedBackground(Form->CellWidget(CellGrid::IPBitPanels, n)), plain)
+            << "cell " << n;
+    }
     EXPECT_NE(Form->ShownCellText(CellGrid::IPBitPanels, 1), "?");
 }
 
