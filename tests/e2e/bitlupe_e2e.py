@@ -836,10 +836,18 @@ class Practice(DesktopTest):
 
     # ---- helpers ---------------------------------------------------------------
 
-    def practice_keys(self):
+    def practice_on(self):
+        """Reads the keys from the overview and turns practice mode on by its key, with the
+        focus in the input memo as at start; the practice keys and the overview's rows."""
+        self.wait_active(self.window)
+        self.wait_focus("Eingabetext")
         overview, rows = self.open_overview()
         self.close_overview(overview)
-        return practice.practice_keys(rows)
+        keys = practice.practice_keys(rows)
+        self.wait_focus("Eingabetext")
+        self.desktop.key(keys["toggle"])
+        self.wait_panel("Übungsmodus")
+        return keys, rows
 
     def cell_nodes(self):
         """The accessible object of every cell of the five grids, by (word, number), found
@@ -930,12 +938,7 @@ class Practice(DesktopTest):
     # ---- tests -------------------------------------------------------------------
 
     def test_predict_reveal_and_count_by_keys_alone(self):
-        self.wait_active(self.window)
-        self.wait_focus("Eingabetext")
-        keys = self.practice_keys()
-        self.wait_focus("Eingabetext")
-        self.desktop.key(keys["toggle"])
-        self.wait_panel("Übungsmodus")
+        keys, _ = self.practice_on()
         # Digits typed into the memo are text, practice mode or not.
         self.replace_memo_text([PRACTICE_TEXT])
         self.desktop.key("alt+u")
@@ -1100,14 +1103,8 @@ class Practice(DesktopTest):
     def practice_on_the_practice_text(self):
         """Reads the practice keys and the picture key from the overview, turns practice mode
         on and converts the practice text; the keys and the picture key."""
-        self.wait_active(self.window)
-        self.wait_focus("Eingabetext")
-        overview, rows = self.open_overview()
-        self.close_overview(overview)
-        keys, copy = practice.practice_keys(rows), practice.picture_key(rows)
-        self.wait_focus("Eingabetext")
-        self.desktop.key(keys["toggle"])
-        self.wait_panel("Übungsmodus")
+        keys, rows = self.practice_on()
+        copy = practice.picture_key(rows)
         self.replace_memo_text([PRACTICE_TEXT])
         self.desktop.key("alt+u")
         self.wait_panel("Übungsmodus: 16 Bits verdeckt")
@@ -1475,7 +1472,7 @@ class WaylandLesson(DesktopTest):
         self.desktop.key("alt+c")
         self.expect_exit_zero("Alt+C after the overview")
 
-    practice_keys = Practice.practice_keys
+    practice_on = Practice.practice_on
     cell_nodes = Practice.cell_nodes
     cells = Practice.cells
     wait_cells = Practice.wait_cells
@@ -1485,12 +1482,7 @@ class WaylandLesson(DesktopTest):
     wait_panel = Practice.wait_panel
 
     def test_practice_hides_the_first_row_of_ip_and_f8_reveals_a_bit(self):
-        self.wait_active(self.window)
-        self.wait_focus("Eingabetext")
-        keys = self.practice_keys()
-        self.wait_focus("Eingabetext")
-        self.desktop.key(keys["toggle"])
-        self.wait_panel("Übungsmodus")
+        keys, _ = self.practice_on()
         self.desktop.key("alt+u")
         self.wait_text("Anzahl der Eingabezeichen", "96")
         cells = self.wait_cells("the first row of IP hidden", lambda cells: all(
