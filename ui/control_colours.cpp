@@ -89,23 +89,22 @@ void TControlColours::Colour(QWidget* control, ColorId text, ColorId background)
 }
 
 void TControlColours::Mark(QWidget* control, ColorId text, ColorId background) {
-    if (TColoured* coloured = Find(control)) {
-        coloured->Marked = TColours{text, background};
-        Reapply(*coloured);
-    }
+    SetMark(control, TColours{text, background});
 }
 
 void TControlColours::Unmark(QWidget* control) {
-    if (TColoured* coloured = Find(control); coloured != nullptr && coloured->Marked) {
-        coloured->Marked.reset();
-        Reapply(*coloured);
-    }
+    SetMark(control, std::nullopt);
 }
 
-TControlColours::TColoured* TControlColours::Find(const QWidget* control) {
+void TControlColours::SetMark(QWidget* control, std::optional<TColours> marked) {
     const auto found = std::find_if(Controls.begin(), Controls.end(),
                                     [control](const TColoured& c) { return c.Control == control; });
-    return found == Controls.end() ? nullptr : &*found;
+    if (found == Controls.end() || (!found->Marked && !marked))
+        return;
+    found->Marked = marked;
+    // From the palette that the control inherits, as when it was first coloured.
+    control->setPalette(QPalette());
+    Reapply(*found);
 }
 
 void TControlColours::Apply(const TColoured& coloured) {
@@ -116,8 +115,6 @@ void TControlColours::Apply(const TColoured& coloured) {
 
 void TControlColours::Reapply(const TColoured& coloured) {
     const bool filled = coloured.Control->autoFillBackground();
-    // From the palette that the control inherits, as when it was first coloured.
-    coloured.Control->setPalette(QPalette());
     Apply(coloured);
     coloured.Control->setAutoFillBackground(filled);
 }

@@ -57,10 +57,10 @@ private:
     };
 
     void ColourWindow();
-    TColoured* Find(const QWidget* control);
+    void SetMark(QWidget* control, std::optional<TColours> marked);
     void Apply(const TColoured& coloured);
-    // Colours a control again, from the palette it inherits: it keeps whether the toolkit fills
-    // its background, which a cell that paints every pixel itself leaves off.
+    // Colours a control again once its palette is the one it inherits: it keeps whether the
+    // toolkit fills its background, which a cell that paints every pixel itself leaves off.
     void Reapply(const TColoured& coloured);
     void Recolour();
 
