@@ -10,7 +10,7 @@
 namespace bitlupe {
 namespace {
 
-using layout::ColorId;
+using layout::ColourId;
 
 // How a memo shows one character of the text: in Width characters of its own, of which the
 // last Gap separate it from the next; the mark leaves out the gap after the block.
@@ -19,15 +19,15 @@ struct MarkedMemo {
     int Width;
     int Gap;
     bool FollowsEdits; // the mark goes when the user edits the memo's text
-    ColorId Text;
-    ColorId Background;
+    ColourId Text;
+    ColourId Background;
 };
 
 // A highlighter's yellow in each memo, the text on it in the memo's darker colour.
 constexpr std::array MarkedMemos = std::to_array<MarkedMemo>({
-    {&TFormControls::InputMemo, 1, 0, true, ColorId::Navy, ColorId::Yellow},
-    {&TFormControls::ASCIIInputMemo, 4, 1, false, ColorId::Maroon, ColorId::Yellow},
-    {&TFormControls::BinaryInputMemo, 9, 1, false, ColorId::Fuchsia, ColorId::Yellow},
+    {&TFormControls::InputMemo, 1, 0, true, ColourId::Navy, ColourId::Yellow},
+    {&TFormControls::ASCIIInputMemo, 4, 1, false, ColourId::Maroon, ColourId::Yellow},
+    {&TFormControls::BinaryInputMemo, 9, 1, false, ColourId::Fuchsia, ColourId::Yellow},
 });
 
 } // namespace
@@ -37,7 +37,7 @@ TBlockMarks::TBlockMarks(QObject* parent, const TFormControls& controls)
     for (std::size_t i = 0; i < MarkedMemos.size(); ++i) {
         const MarkedMemo& memo = MarkedMemos[i];
         Marks[i] =
-            new TMemoMark(Controls.*memo.Memo, {ColorOf(memo.Text), ColorOf(memo.Background)});
+            new TMemoMark(Controls.*memo.Memo, {ColourOf(memo.Text), ColourOf(memo.Background)});
         if (memo.FollowsEdits)
             connect((Controls.*memo.Memo)->document(), &QTextDocument::contentsChange, this,
                     [this, i] {

@@ -214,11 +214,11 @@ void TSourceOutline::paintEvent(QPaintEvent*) {
     const int margin = layout::Scaled(Margin, Zoom.Percent());
     const int dark = std::max(1, margin / 3);
     QPainter painter(this);
-    const auto ring = [&](int inset, int width, const QColor& color) {
+    const auto ring = [&](int inset, int width, const QColor& colour) {
         const QRect outer = rect().adjusted(inset, inset, -inset, -inset);
         const QRegion band = QRegion(outer) - QRegion(outer.adjusted(width, width, -width, -width));
         for (const QRect& part : band)
-            painter.fillRect(part, color);
+            painter.fillRect(part, colour);
     };
     ring(0, dark, QColor(0, 0, 0));
     ring(dark, margin - dark, QColor(255, 170, 0));

@@ -16,14 +16,14 @@
 
 namespace bitlupe {
 
-using layout::ColorId;
+using layout::ColourId;
 
 namespace {
 
 // The desktop's colours as the tables' fixed colours were chosen against: a light desktop with a
 // light grey button face and white fields.
 struct TChosenBackground {
-    ColorId Id;
+    ColourId Id;
     QRgb Colour;
 };
 
@@ -32,19 +32,19 @@ struct TChosenBackground {
 constexpr double AimedContrast = 5.5;
 
 constexpr TChosenBackground ChosenBackgrounds[] = {
-    {ColorId::BtnFace, 0xffefefef},
-    {ColorId::Window, 0xffffffff},
-    {ColorId::Highlight, 0xff308cc6},
+    {ColourId::BtnFace, 0xffefefef},
+    {ColourId::Window, 0xffffffff},
+    {ColourId::Highlight, 0xff308cc6},
 };
 
-bool IsDesktopColour(ColorId id) {
+bool IsDesktopColour(ColourId id) {
     switch (id) {
-    case ColorId::Default:
-    case ColorId::BtnFace:
-    case ColorId::Window:
-    case ColorId::WindowText:
-    case ColorId::BtnText:
-    case ColorId::Highlight:
+    case ColourId::Default:
+    case ColourId::BtnFace:
+    case ColourId::Window:
+    case ColourId::WindowText:
+    case ColourId::BtnText:
+    case ColourId::Highlight:
         return true;
     default:
         return false;
@@ -65,30 +65,30 @@ TControlColours::TControlColours(QWidget* window) : QObject(window), Window(wind
 
 void TControlColours::ColourWindow() {
     QPalette palette;
-    palette.setColor(QPalette::Window, ColorOf(ColorId::BtnFace));
+    palette.setColor(QPalette::Window, ColourOf(ColourId::BtnFace));
     Window->setPalette(palette);
 }
 
-QColor TControlColours::TextOn(ColorId text, ColorId background, bool field) {
+QColor TControlColours::TextOn(ColourId text, ColourId background, bool field) {
     if (IsDesktopColour(text) || !IsDesktopColour(background))
-        return ColorOf(text);
-    if (background == ColorId::Default)
-        background = field ? ColorId::Window : ColorId::BtnFace;
+        return ColourOf(text);
+    if (background == ColourId::Default)
+        background = field ? ColourId::Window : ColourId::BtnFace;
     return Shown.Get({QApplication::palette().cacheKey(), text, background}, [text, background] {
         QColor chosenFor;
         for (const TChosenBackground& chosen : ChosenBackgrounds)
             if (chosen.Id == background)
                 chosenFor = QColor::fromRgba(chosen.Colour);
-        return FixedTextOn(ColorOf(text), ColorOf(background), chosenFor, AimedContrast);
+        return FixedTextOn(ColourOf(text), ColourOf(background), chosenFor, AimedContrast);
     });
 }
 
-void TControlColours::Colour(QWidget* control, ColorId text, ColorId background) {
+void TControlColours::Colour(QWidget* control, ColourId text, ColourId background) {
     Controls.push_back({control, {text, background}, std::nullopt});
     Apply(Controls.back());
 }
 
-void TControlColours::Mark(QWidget* control, ColorId text, ColorId background) {
+void TControlColours::Mark(QWidget* control, ColourId text, ColourId background) {
     SetMark(control, TColours{text, background});
 }
 
@@ -109,7 +109,7 @@ void TControlColours::SetMark(QWidget* control, std::optional<TColours> marked) 
 
 void TControlColours::Apply(const TColoured& coloured) {
     const TColours& shown = coloured.Marked.value_or(coloured.Own);
-    ApplyColors(coloured.Control, shown.Text, shown.Background,
+    ApplyColours(coloured.Control, shown.Text, shown.Background,
                 TextOn(shown.Text, shown.Background, IsField(coloured.Control)));
 }
 

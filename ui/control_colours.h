@@ -30,25 +30,25 @@ public:
 
     // Colours a control, and colours it again after every change of the desktop's palette; the
     // control lives as long as the window.
-    void Colour(QWidget* control, layout::ColorId text, layout::ColorId background);
+    void Colour(QWidget* control, layout::ColourId text, layout::ColourId background);
 
     // Paints a coloured control in another pair of fixed colours for a while, e.g. to tell a
     // cell's state at a glance, until Unmark gives it back its own; a palette change keeps it.
-    void Mark(QWidget* control, layout::ColorId text, layout::ColorId background);
+    void Mark(QWidget* control, layout::ColourId text, layout::ColourId background);
     void Unmark(QWidget* control);
 
     // The colour a text of the tables is painted in on a background under the current palette;
     // a field (an edit) without a background of its own is filled with the window colour, any
     // other control shows the button face behind it. Worked out once per palette.
-    QColor TextOn(layout::ColorId text, layout::ColorId background, bool field);
+    QColor TextOn(layout::ColourId text, layout::ColourId background, bool field);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct TColours {
-        layout::ColorId Text;
-        layout::ColorId Background;
+        layout::ColourId Text;
+        layout::ColourId Background;
     };
     struct TColoured {
         QWidget* Control;
@@ -70,8 +70,8 @@ private:
     // A text colour worked out: for a palette, by its key, and a text on a background.
     struct TShownKey {
         qint64 Palette;
-        layout::ColorId Text;
-        layout::ColorId Background;
+        layout::ColourId Text;
+        layout::ColourId Background;
         bool operator==(const TShownKey&) const = default;
         friend std::size_t qHash(const TShownKey& key, std::size_t seed = 0) {
             return qHashMulti(seed, key.Palette, static_cast<int>(key.Text),

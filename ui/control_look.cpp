@@ -17,8 +17,8 @@ namespace {
 // A palette to start from, by its contents, and the colours given to it.
 struct TLook {
     qint64 Palette = 0;
-    ColorId Text = ColorId::Default;
-    ColorId Background = ColorId::Default;
+    ColourId Text = ColourId::Default;
+    ColourId Background = ColourId::Default;
 
     bool operator==(const TLook&) const = default;
 };
@@ -30,41 +30,41 @@ size_t qHash(const TLook& look, size_t seed = 0) {
 
 } // namespace
 
-QColor ColorOf(ColorId id) {
+QColor ColourOf(ColourId id) {
     const QPalette system = QApplication::palette();
     switch (id) {
-    case ColorId::Default:
+    case ColourId::Default:
         return {};
-    case ColorId::BtnFace:
+    case ColourId::BtnFace:
         return system.color(QPalette::Button);
-    case ColorId::Window:
+    case ColourId::Window:
         return system.color(QPalette::Base);
-    case ColorId::WindowText:
+    case ColourId::WindowText:
         return system.color(QPalette::Text);
-    case ColorId::BtnText:
+    case ColourId::BtnText:
         return system.color(QPalette::ButtonText);
-    case ColorId::GradientActiveCaption:
+    case ColourId::GradientActiveCaption:
         // No desktop setting for it exists here; this is the common default.
         return {185, 209, 234};
-    case ColorId::Highlight:
+    case ColourId::Highlight:
         return system.color(QPalette::Highlight);
-    case ColorId::Navy:
+    case ColourId::Navy:
         return {0, 0, 128};
-    case ColorId::Yellow:
+    case ColourId::Yellow:
         return {255, 255, 0};
-    case ColorId::Fuchsia:
+    case ColourId::Fuchsia:
         return {255, 0, 255};
-    case ColorId::MoneyGreen:
+    case ColourId::MoneyGreen:
         return {192, 220, 192};
-    case ColorId::Maroon:
+    case ColourId::Maroon:
         return {128, 0, 0};
-    case ColorId::Green:
+    case ColourId::Green:
         return {0, 128, 0};
-    case ColorId::Red:
+    case ColourId::Red:
         return {255, 0, 0};
-    case ColorId::White:
+    case ColourId::White:
         return {255, 255, 255};
-    case ColorId::Black:
+    case ColourId::Black:
         return {0, 0, 0};
     }
     return {};
@@ -111,25 +111,25 @@ QFont FontOf(FontId id, int percent) {
     return MakeWindowFont(percent);
 }
 
-void ApplyColors(QWidget* widget, ColorId text, ColorId background, const QColor& shownText) {
-    if (text == ColorId::Default && background == ColorId::Default)
+void ApplyColours(QWidget* widget, ColourId text, ColourId background, const QColor& shownText) {
+    if (text == ColourId::Default && background == ColourId::Default)
         return;
     // The cells of a grid start from the same palette and get the same colours: the coloured
     // palette is made once and shared by all of them.
     static TBoundedCache<TLook, QPalette> coloured;
     const QPalette palette = coloured.Get({widget->palette().cacheKey(), text, background}, [&] {
         QPalette made = widget->palette();
-        if (text != ColorId::Default)
+        if (text != ColourId::Default)
             for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
                 for (auto group : {QPalette::Active, QPalette::Inactive})
                     made.setColor(group, role,
-                                  shownText.isValid() ? shownText : ColorOf(text));
-        if (background != ColorId::Default)
+                                  shownText.isValid() ? shownText : ColourOf(text));
+        if (background != ColourId::Default)
             for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-                made.setColor(role, ColorOf(background));
+                made.setColor(role, ColourOf(background));
         return made;
     });
-    if (background != ColorId::Default)
+    if (background != ColourId::Default)
         widget->setAutoFillBackground(true);
     widget->setPalette(palette);
 }

@@ -13,14 +13,14 @@ namespace bitlupe {
 
 // The colours and fonts of the layout tables as Qt values; a font at a zoom in percent is sized,
 // never its picture scaled.
-QColor ColorOf(layout::ColorId id);
+QColor ColourOf(layout::ColourId id);
 QFont MakeWindowFont(int percent = 100);
 QFont CourierFont(int pointSize, int percent = 100);
 QFont FontOf(layout::FontId id, int percent = 100);
 
 // Colours a control: text in the roles that its kind paints text with, the background in the
 // roles that it fills. The text is shown in the given colour where one is given, else in its own.
-void ApplyColors(QWidget* widget, layout::ColorId text, layout::ColorId background,
+void ApplyColours(QWidget* widget, layout::ColourId text, layout::ColourId background,
                  const QColor& shownText = {});
 
 } // namespace bitlupe

@@ -24,7 +24,7 @@ enum class FontId {
     StatusBar,   // the status bar: the window font, which its panels were laid out for
 };
 
-enum class ColorId {
+enum class ColourId {
     Default,
     BtnFace,
     Window,
@@ -60,8 +60,8 @@ struct ControlSpec {
     int Height;
     std::string_view Caption; // UTF-8; radio group items follow the caption after '|'
     FontId Font;
-    ColorId TextColor;
-    ColorId Background;
+    ColourId TextColour;
+    ColourId Background;
     bool Enabled;
     TBitBtnKind Kind;
     // German, for screen readers. Empty where Qt's own name serves: a button's or a static
@@ -71,7 +71,7 @@ struct ControlSpec {
 };
 
 using enum FontId;
-using enum ColorId;
+using enum ColourId;
 using enum TBitBtnKind;
 
 // Left edge to left edge of neighbouring cells in a row.
@@ -231,10 +231,10 @@ template <typename Member> struct GridLook {
     Member Array;
     int Width;
     int Height; // 0: the kind's own height
-    ColorId Background;
-    ColorId TextColor;
-    ColorId ParityBackground; // the parity cells, where the grid has them
-    ColorId ParityTextColor;
+    ColourId Background;
+    ColourId TextColour;
+    ColourId ParityBackground; // the parity cells, where the grid has them
+    ColourId ParityTextColour;
     int PointSize;
     bool Enabled;
     std::array<GridSection, 2> Sections;

@@ -56,7 +56,7 @@ Control* CreateControl(const ControlSpec& spec, QWidget* parent, TControlColours
     else
         control = new Control(parent);
     control->setObjectName(Text(spec.Name));
-    colours.Colour(control, spec.TextColor, spec.Background);
+    colours.Colour(control, spec.TextColour, spec.Background);
     PlaceAtZoom(control, spec, 100);
 
     const QString caption = Text(spec.Caption);
@@ -154,8 +154,8 @@ void BuildGrids(TFormControls& controls, TCellGrids& cells, TControlColours& col
             control->setObjectName(GridCellName(look.Name, n));
             const bool label = std::is_same_v<Control, TLabel>;
             const bool parityCell = IsParityCell(grid.Grid, n);
-            const ColorId background = parityCell ? look.ParityBackground : look.Background;
-            const ColorId textColor = parityCell ? look.ParityTextColor : look.TextColor;
+            const ColourId background = parityCell ? look.ParityBackground : look.Background;
+            const ColourId textColor = parityCell ? look.ParityTextColour : look.TextColour;
             if constexpr (std::is_same_v<Control, TEdit>)
                 control->SetKeepColoursWhenDisabled(true);
             colours.Colour(control, textColor, background);

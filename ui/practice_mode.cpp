@@ -23,9 +23,9 @@ const QString RightMark = QStringLiteral("✔");
 const QString WrongMark = QStringLiteral("✘");
 // And in a colour of its own, which no grid has, that a class tells apart across the room: black
 // on pale green for right, on red for wrong, both legible on every desktop.
-constexpr layout::ColorId MarkText = layout::ColorId::Black;
-constexpr layout::ColorId RightBackground = layout::ColorId::MoneyGreen;
-constexpr layout::ColorId WrongBackground = layout::ColorId::Red;
+constexpr layout::ColourId MarkText = layout::ColourId::Black;
+constexpr layout::ColourId RightBackground = layout::ColourId::MoneyGreen;
+constexpr layout::ColourId WrongBackground = layout::ColourId::Red;
 
 bool IsBit(const QString& text) {
     return text == QLatin1String("0") || text == QLatin1String("1");

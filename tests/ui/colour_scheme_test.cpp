@@ -20,7 +20,7 @@
 namespace bitlupe::testing {
 namespace {
 
-using layout::ColorId;
+using layout::ColourId;
 
 // A desktop's palette as qt6ct writes it: one colour per role, in QPalette::ColorRole's order
 // (window text, button, light, midlight, dark, mid, text, bright text, button text, base, window,
@@ -174,8 +174,8 @@ std::vector<TSeenText> SeeTexts(QWidget& window) {
 bool BothColoursFixed(const QString& name) {
     for (const layout::ControlSpec& spec : layout::FixedLayout)
         if (name == QString::fromUtf8(spec.Name.data(), static_cast<qsizetype>(spec.Name.size())))
-            return spec.Background == ColorId::GradientActiveCaption ||
-                   spec.Background == ColorId::Navy || spec.Background == ColorId::MoneyGreen;
+            return spec.Background == ColourId::GradientActiveCaption ||
+                   spec.Background == ColourId::Navy || spec.Background == ColourId::MoneyGreen;
     return false;
 }
 
@@ -232,37 +232,37 @@ TEST_P(ColourSchemeTest, TheTablesColoursAreKeptWhereTheyStandOnTheirOwnBackgrou
             QString::fromUtf8(spec.Name.data(), static_cast<qsizetype>(spec.Name.size()));
         auto* control = Form->findChild<QWidget*>(name);
         ASSERT_NE(control, nullptr) << spec.Name;
-        const bool fixedPair = spec.Background != ColorId::Default &&
-                               spec.Background != ColorId::Window &&
-                               spec.Background != ColorId::BtnFace;
-        if (spec.TextColor != ColorId::Default && (classic || fixedPair)) {
+        const bool fixedPair = spec.Background != ColourId::Default &&
+                               spec.Background != ColourId::Window &&
+                               spec.Background != ColourId::BtnFace;
+        if (spec.TextColour != ColourId::Default && (classic || fixedPair)) {
             EXPECT_EQ(control->palette().color(QPalette::Active, QPalette::WindowText),
-                      ColorOf(spec.TextColor))
+                      ColourOf(spec.TextColour))
                 << spec.Name;
         }
-        if (spec.Background != ColorId::Default) {
+        if (spec.Background != ColourId::Default) {
             EXPECT_EQ(control->palette().color(QPalette::Active, QPalette::Base),
-                      ColorOf(spec.Background))
+                      ColourOf(spec.Background))
                 << spec.Name;
         }
     }
     for (const layout::WindowGrid& grid : layout::WindowGrids) {
         const auto expect = [&](const auto& look, int n) {
             const bool parity = IsParityCell(grid.Grid, n);
-            const ColorId text = parity ? look.ParityTextColor : look.TextColor;
-            const ColorId background = parity ? look.ParityBackground : look.Background;
+            const ColourId text = parity ? look.ParityTextColour : look.TextColour;
+            const ColourId background = parity ? look.ParityBackground : look.Background;
             const QString name =
                 QString::fromUtf8(look.Name.data(), static_cast<qsizetype>(look.Name.size())) +
                 QString::number(n);
             auto* control = Form->findChild<QWidget*>(name);
             ASSERT_NE(control, nullptr) << name.toStdString();
             const bool fixedPair =
-                background == ColorId::Navy || background == ColorId::Green ||
-                background == ColorId::GradientActiveCaption;
+                background == ColourId::Navy || background == ColourId::Green ||
+                background == ColourId::GradientActiveCaption;
             // A label without a colour of its own shows the desktop's text colour.
-            if (text != ColorId::Default && (classic || fixedPair)) {
+            if (text != ColourId::Default && (classic || fixedPair)) {
                 EXPECT_EQ(control->palette().color(QPalette::Active, QPalette::WindowText),
-                          ColorOf(text))
+                          ColourOf(text))
                     << name.toStdString();
             }
         };
