@@ -5,7 +5,7 @@
 #include "ui/accessible_roles.h"
 #include "ui/des_layout.h"
 #include "ui/widgets/accessible_widgets.h"
-#include "ui/window_keys.h"
+#include "ui/key_table.h"
 
 #include <QAccessible>
 #include <QToolButton>

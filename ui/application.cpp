@@ -51,7 +51,10 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void TApplication::ShowError(const QString& message) {
-    ShowMessageBox(activeWindow(), QMessageBox::Critical, ApplicationTitle, message);
+    // Over the lesson, the box appears at the lesson's zoom.
+    auto* lesson = qobject_cast<TForm1*>(activeWindow());
+    ShowMessageBox(activeWindow(), lesson != nullptr ? &lesson->Zoom() : nullptr,
+                   QMessageBox::Critical, ApplicationTitle, message);
 }
 
 int RunBitlupe(int argc, char** argv) {

@@ -6,9 +6,9 @@
 #include "ui/accessibility.h"
 #include "ui/des_layout.h"
 #include "ui/form_zoom.h"
+#include "ui/key_table.h"
 #include "ui/practice_mode.h"
 #include "ui/widgets/windows1252.h"
-#include "ui/window_keys.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -162,11 +162,6 @@ QString Hint(const TDesState& state, const TBitCell& cell, bool filled) {
     return description.Source ? KeyPermutationHint(n, filled) : KeyBitHint(state, n, filled);
 }
 
-QString Keys(std::string_view name) {
-    const std::string_view keys = WindowKeyNamed(name).GermanKeys;
-    return QString::fromUtf8(keys.data(), static_cast<qsizetype>(keys.size()));
-}
-
 // A bit hidden in practice mode: where it comes from, as for a shown bit, but nothing that
 // gives it away (a parity cell's hint counts the ones with the parity bit).
 QString HiddenHint(const TDesState& state, const TBitCell& cell) {
@@ -176,7 +171,7 @@ QString HiddenHint(const TDesState& state, const TBitCell& cell) {
                               : Hint(state, cell, true);
     return where + QStringLiteral("\nVerdeckt im Übungsmodus: %1 wählt die Zelle, %1 noch einmal "
                                   "deckt ihr Bit auf.")
-                       .arg(Keys("RevealNext"));
+                       .arg(GermanKeys(KeyId::RevealNext));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ui/control_look.h"
 
 #include "ui/widgets/bounded_cache.h"
+#include "ui/zoom_rules.h"
 
 #include <QApplication>
 #include <QPalette>

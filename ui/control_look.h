@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/des_layout.h"
+#include "ui/look_ids.h"
 
 #include <QColor>
 #include <QFont>

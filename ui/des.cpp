@@ -16,6 +16,7 @@
 #include "ui/message_box.h"
 #include "ui/practice_mode.h"
 #include "ui/presentation.h"
+#include "ui/key_table.h"
 #include "ui/widgets/windows1252.h"
 #include "ui/window_keys.h"
 #include "ui/window_placement.h"
@@ -135,8 +136,8 @@ void TForm1::Wire() {
          *new TPresentation(this, *FormZoom, ClientScroller, ContentSize(*this)), *PracticeMode,
          *new TLessonPicture(this, *ClientArea, *DESStatusBar, PanelIndex(StatusPanel::Spare))});
     // Screen readers offer the block keys with the arrows' actions.
-    CharacterBlockUpDown->SetArrowKeys(KeySequences(WindowKeyNamed("NextBlock")).value(0),
-                                       KeySequences(WindowKeyNamed("PreviousBlock")).value(0));
+    CharacterBlockUpDown->SetArrowKeys(KeySequences(KeyOf(KeyId::NextBlock)).value(0),
+                                       KeySequences(KeyOf(KeyId::PreviousBlock)).value(0));
     DescribeWindow(*this, *CharacterBlockUpDown);
     NameCells(Cells);
 }
@@ -214,7 +215,7 @@ void TForm1::BinaryBitBtnClick(QObject*) {
     // the user keeps the text and can shorten or correct it.
     const TEncodeResult input = InputMemo->EncodedText();
     if (!input.Ok) {
-        ShowMessageBox(this, QMessageBox::NoIcon, WarningCaption,
+        ShowMessageBox(this, FormZoom, QMessageBox::NoIcon, WarningCaption,
                        QStringLiteral("Das Zeichen „%1“ an Stelle %2 der Eingabeseite hat keinen "
                                       "Windows-1252-Code und kann nicht umgewandelt werden.")
                            .arg(input.FirstBadCharacter)
@@ -224,7 +225,7 @@ void TForm1::BinaryBitBtnClick(QObject*) {
         return;
     }
     if (!FitsInState(input.Bytes.size())) {
-        ShowMessageBox(this, QMessageBox::NoIcon, WarningCaption,
+        ShowMessageBox(this, FormZoom, QMessageBox::NoIcon, WarningCaption,
                        QStringLiteral("Die Eingabeseite hat %1 Zeichen, es können aber höchstens "
                                       "%2 Zeichen umgewandelt werden (ein Zeilenumbruch zählt "
                                       "als zwei Zeichen).")
@@ -241,7 +242,7 @@ void TForm1::BinaryBitBtnClick(QObject*) {
 
     const TConversionResult result = ConvertInput(*DesState, input.Bytes, *Random);
     if (result.InputEmpty) {
-        ShowMessageBox(this, QMessageBox::NoIcon, WarningCaption,
+        ShowMessageBox(this, FormZoom, QMessageBox::NoIcon, WarningCaption,
                        QStringLiteral("Die Eingabeseite darf nicht leer sein!"));
     } else {
         // Each memo is set once: emptying it first would lay out the old text

@@ -27,7 +27,7 @@ class TPracticeMode;
 // The one window of the lesson. Its controls are public, as the lesson's
 // handlers and the tests read them by name. The window wires the units that build it from the
 // tables, take its keys and zoom it, and holds the lesson's commands.
-class TForm1 : public QWidget, public TFormControls, public CellAccess, public TZoomedWindow {
+class TForm1 : public QWidget, public TFormControls, public CellAccess {
     Q_OBJECT
 
 public:
@@ -57,7 +57,7 @@ public:
 
     // The view's zoom in percent: the zoom keys of the key table and Ctrl+wheel step it.
     int ZoomPercent() const;
-    TFormZoom& Zoom() const override { return *FormZoom; }
+    TFormZoom& Zoom() const { return *FormZoom; }
 
     TDesState& State() { return *DesState; }
     const TDesState& State() const { return *DesState; }

@@ -4,6 +4,7 @@
 
 #include "core/cell_grids.h"
 #include "ui/form_controls.h"
+#include "ui/look_ids.h"
 #include "ui/zoom_rules.h"
 
 #include <QPoint>
@@ -13,35 +14,6 @@
 #include <variant>
 
 namespace bitlupe::layout {
-
-enum class FontId {
-    WindowFont,  // the window font, a sans of 8 pt
-    Sans8,       // the same face set explicitly, for the red and green captions
-    Serif8Bold,  // "Times New Roman", 8 pt, bold italic
-    Serif14Bold, // "Times New Roman", 14 pt, bold italic
-    Courier12,   // "Courier New", 12 pt, bold
-    Courier10,   // "Courier New", 10 pt, bold
-    StatusBar,   // the status bar: the window font, which its panels were laid out for
-};
-
-enum class ColourId {
-    Default,
-    BtnFace,
-    Window,
-    WindowText,
-    BtnText,
-    GradientActiveCaption,
-    Navy,
-    Yellow,
-    Fuchsia,
-    MoneyGreen,
-    Maroon,
-    Green,
-    Red,
-    White,
-    Black,
-    Highlight,
-};
 
 // The class of a control is the type of the member that holds it.
 using ControlMember =

@@ -147,7 +147,8 @@ std::array<TMemo*, 3> TFormZoom::Memos() const {
 
 TZoomStyle* TFormZoom::NewZoomStyle(TZoomStyle::TParts parts) {
     // Over a fresh instance of the application's style, which the proxy takes over.
-    return new TZoomStyle(QStyleFactory::create(QApplication::style()->name()), *this, parts);
+    return new TZoomStyle(QStyleFactory::create(QApplication::style()->name()), this,
+                          [this] { return Zoom; }, parts);
 }
 
 void TFormZoom::StepZoom(int direction) {
@@ -162,12 +163,6 @@ void TFormZoom::Dress(QWidget* popup) {
     popup->setStyle(PopupStyle);
     for (QWidget* part : popup->findChildren<QWidget*>())
         part->setStyle(PopupStyle);
-}
-
-TFormZoom* TZoomedWindow::ZoomOf(const QWidget* widget) {
-    const auto* window =
-        widget != nullptr ? dynamic_cast<const TZoomedWindow*>(widget->window()) : nullptr;
-    return window != nullptr ? &window->Zoom() : nullptr;
 }
 
 void TFormZoom::SetZoom(int percent) {

@@ -64,16 +64,4 @@ private:
     int WheelRemainder = 0;
 };
 
-// A window that zooms, as its popups are told: they are handed the window and appear at its zoom.
-class TZoomedWindow {
-public:
-    virtual TFormZoom& Zoom() const = 0;
-
-    // The zoom of the window that a widget belongs to; none for a window that does not zoom.
-    static TFormZoom* ZoomOf(const QWidget* widget);
-
-protected:
-    ~TZoomedWindow() = default;
-};
-
 } // namespace bitlupe

@@ -3,7 +3,7 @@
 #include "ui/key_overview.h"
 
 #include "ui/form_zoom.h"
-#include "ui/window_keys.h"
+#include "ui/key_table.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -18,7 +18,7 @@ QString Text(std::string_view utf8) {
 
 } // namespace
 
-TKeyOverview::TKeyOverview(QWidget* window) : QDialog(window) {
+TKeyOverview::TKeyOverview(QWidget* window, TFormZoom& zoom) : QDialog(window) {
     setObjectName(QStringLiteral("KeyOverview"));
     setWindowTitle(QStringLiteral("Tasten von Bitlupe"));
     setWindowModality(Qt::WindowModal);
@@ -42,8 +42,7 @@ TKeyOverview::TKeyOverview(QWidget* window) : QDialog(window) {
         new QLabel(QStringLiteral("Esc, F1 oder ein Klick schließt diese Übersicht."), this);
     hint->setObjectName(QStringLiteral("KeyOverviewHint"));
     grid->addWidget(hint, row, 0, 1, 2);
-    if (TFormZoom* zoom = TZoomedWindow::ZoomOf(window))
-        zoom->Dress(this);
+    zoom.Dress(this);
 }
 
 void TKeyOverview::keyPressEvent(QKeyEvent* event) {
@@ -62,8 +61,8 @@ void TKeyOverview::mousePressEvent(QMouseEvent*) {
     close();
 }
 
-void ShowKeyOverview(QWidget* window) {
-    auto* overview = new TKeyOverview(window);
+void ShowKeyOverview(QWidget* window, TFormZoom& zoom) {
+    auto* overview = new TKeyOverview(window, zoom);
     overview->setAttribute(Qt::WA_DeleteOnClose);
     overview->show();
 }

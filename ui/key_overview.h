@@ -6,6 +6,8 @@
 
 namespace bitlupe {
 
+class TFormZoom;
+
 // A small window over the lesson listing every key of the window in the order of the lesson,
 // at the window's zoom. Esc, F1 or a click closes it; while it is open the lesson takes no
 // input, so none of these keys reaches a command.
@@ -13,7 +15,8 @@ class TKeyOverview : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TKeyOverview(QWidget* window);
+    // Dressed at the zoom of the window it stands over.
+    TKeyOverview(QWidget* window, TFormZoom& zoom);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -21,6 +24,6 @@ protected:
 };
 
 // Opens the overview over the window, without waiting for it to close.
-void ShowKeyOverview(QWidget* window);
+void ShowKeyOverview(QWidget* window, TFormZoom& zoom);
 
 } // namespace bitlupe

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/message_box.h"
 
-#include "ui/des_layout.h"
 #include "ui/form_zoom.h"
+#include "ui/zoom_rules.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -18,12 +18,12 @@ constexpr int MessageWrapWidth = 500;
 
 } // namespace
 
-void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
-                    const QString& text) {
+void ShowMessageBox(QWidget* parent, TFormZoom* zoom, QMessageBox::Icon icon,
+                    const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent,
                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint);
-    if (TFormZoom* zoom = TZoomedWindow::ZoomOf(parent)) {
+    if (zoom != nullptr) {
         zoom->Dress(&box);
         // The box wraps a text wider than a fixed 500 pixels; at a zoom the text keeps the
         // lines it has at 100 %, as far as the screen allows.

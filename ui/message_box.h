@@ -6,10 +6,12 @@
 
 namespace bitlupe {
 
+class TFormZoom;
+
 // Shows a modal message box with one OK button and waits until it is closed. Its title bar offers
 // closing only, as a box of fixed size does; it appears at the zoom of the window it belongs to,
-// when that window zooms (TZoomedWindow).
-void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
-                    const QString& text);
+// when that window zooms (zoom not null).
+void ShowMessageBox(QWidget* parent, TFormZoom* zoom, QMessageBox::Icon icon,
+                    const QString& caption, const QString& text);
 
 } // namespace bitlupe

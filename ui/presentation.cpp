@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/presentation.h"
 
-#include "ui/des_layout.h"
 #include "ui/form_zoom.h"
+#include "ui/zoom_rules.h"
 
 #include <QScreen>
 #include <QScrollArea>

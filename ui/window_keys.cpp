@@ -2,32 +2,87 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window_keys.h"
 
+#include "ui/form_zoom.h"
+#include "ui/key_overview.h"
+#include "ui/key_table.h"
+#include "ui/lesson_picture.h"
+#include "ui/practice_mode.h"
+#include "ui/presentation.h"
+
 #include <QShortcut>
 
-#include <algorithm>
-#include <stdexcept>
-#include <string>
-
 namespace bitlupe {
+namespace {
 
-QList<QKeySequence> KeySequences(const WindowKey& key) {
-    QList<QKeySequence> sequences;
-    for (const KeyChord& chord : key.Chords) {
-        if (chord.Standard != QKeySequence::UnknownKey)
-            sequences += QKeySequence::keyBindings(chord.Standard);
-        else if (chord.Combination.toCombined() != 0)
-            sequences += QKeySequence(chord.Combination);
+// A click from the keyboard, as a mouse click: nothing while the button is disabled.
+void Click(TBitBtn* button) {
+    if (button->isEnabled())
+        button->click();
+}
+
+// What each own key of the table does: the one place where a key meets its command. The keys
+// that the controls or the desktop handle themselves have no command here.
+void Run(const WindowKey& key, const TKeyTargets& t) {
+    switch (key.Id) {
+    case KeyId::NextBlock:
+        t.Controls.CharacterBlockUpDown->PressArrow(TUDBtnType::btNext);
+        break;
+    case KeyId::PreviousBlock:
+        t.Controls.CharacterBlockUpDown->PressArrow(TUDBtnType::btPrev);
+        break;
+    case KeyId::MakeKey:
+    case KeyId::KeyGroups:
+    case KeyId::Parity:
+        Click(t.Controls.*key.Button);
+        break;
+    case KeyId::ZoomIn:
+        t.Zoom.StepZoom(1);
+        break;
+    case KeyId::ZoomOut:
+        t.Zoom.StepZoom(-1);
+        break;
+    case KeyId::ZoomReset:
+        t.Zoom.SetZoom(100);
+        break;
+    case KeyId::Presentation:
+        t.Presentation.Toggle();
+        break;
+    case KeyId::Practice:
+        t.Practice.Toggle();
+        break;
+    case KeyId::RevealNext:
+        t.Practice.RevealNext();
+        break;
+    case KeyId::RevealAll:
+        t.Practice.RevealAll();
+        break;
+    case KeyId::PredictZero:
+        t.Practice.Predict(QStringLiteral("0"));
+        break;
+    case KeyId::PredictOne:
+        t.Practice.Predict(QStringLiteral("1"));
+        break;
+    case KeyId::CopyPicture:
+        t.Picture.Copy();
+        break;
+    case KeyId::KeyOverview:
+        ShowKeyOverview(&t.Window, t.Zoom);
+        break;
+    case KeyId::Convert:
+    case KeyId::Clear:
+    case KeyId::Reset:
+    case KeyId::Close:
+    case KeyId::CloseWindow:
+    case KeyId::Enter:
+    case KeyId::Letter:
+    case KeyId::Focus:
+    case KeyId::Arrows:
+    case KeyId::ZoomWheel:
+        break;
     }
-    return sequences;
 }
 
-const WindowKey& WindowKeyNamed(std::string_view name) {
-    const auto row = std::find_if(WindowKeys.begin(), WindowKeys.end(),
-                                  [name](const WindowKey& key) { return key.Name == name; });
-    if (row == WindowKeys.end())
-        throw std::logic_error("no window key " + std::string(name));
-    return *row;
-}
+} // namespace
 
 void BuildWindowKeys(const TKeyTargets& targets) {
     for (const WindowKey& key : WindowKeys) {
@@ -42,7 +97,7 @@ void BuildWindowKeys(const TKeyTargets& targets) {
         shortcut->setKeys(KeySequences(key));
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, &targets.Window,
-                         [targets, run = key.Run] { run(targets); });
+                         [targets, &key] { Run(key, targets); });
     }
 }
 

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/zoom_style.h"
 
-#include "ui/form_zoom.h"
 #include "ui/zoom_rules.h"
 
 #include <QImage>
@@ -64,13 +63,13 @@ QFontMetrics ZoomedFontMetrics(const QStyleOption& option, int percent) {
 
 } // namespace
 
-TZoomStyle::TZoomStyle(QStyle* base, TFormZoom& zoom, TParts parts)
-    : QProxyStyle(base), Zoom(zoom), Parts(parts) {
-    setParent(&zoom);
+TZoomStyle::TZoomStyle(QStyle* base, QObject* owner, std::function<int()> percent, TParts parts)
+    : QProxyStyle(base), ZoomPercent(std::move(percent)), Parts(parts) {
+    setParent(owner);
 }
 
 int TZoomStyle::Percent() const {
-    return Zoom.Percent();
+    return ZoomPercent();
 }
 
 int TZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,

@@ -4,12 +4,12 @@
 
 #include <QProxyStyle>
 
+#include <functional>
+
 class QFontMetrics;
 class QStyleOptionSlider;
 
 namespace bitlupe {
-
-class TFormZoom;
 
 // The application's style with the sizes it draws at a fixed number of pixels (indicators,
 // scroll bars, margins, frames, arrows) laid out at the window's zoom instead.
@@ -22,8 +22,9 @@ public:
     // view's own scroll bars, which keep their size, nothing but the way they are drawn.
     enum class TParts { Content, Popups, ViewScrollBars };
 
-    // Takes the style it draws with; draws at the zoom's percent, whatever it is at the time.
-    TZoomStyle(QStyle* base, TFormZoom& zoom, TParts parts);
+    // Takes the style it draws with and belongs to `owner`; draws at the percent that `percent`
+    // gives, whatever it is at the time.
+    TZoomStyle(QStyle* base, QObject* owner, std::function<int()> percent, TParts parts);
 
     int Percent() const;
 
@@ -49,7 +50,7 @@ private:
                      const QWidget* widget) const;
     void DrawArrow(PrimitiveElement element, const QStyleOption& option, QPainter* painter) const;
 
-    const TFormZoom& Zoom;
+    std::function<int()> ZoomPercent;
     TParts Parts = TParts::Content;
     // Set while a control is drawn as at 100 % to be magnified: the sizes are the style's own.
     mutable bool AtDesignedSize = false;

@@ -4,7 +4,7 @@
 #include "ui/accessibility.h"
 #include "ui/control_look.h"
 #include "ui/key_overview.h"
-#include "ui/window_keys.h"
+#include "ui/key_table.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -61,16 +61,16 @@ TEST_F(WindowKeysTest, EveryOwnKeyOfTheTableIsOneShortcutOfTheWindowWithItsSeque
                             [](const WindowKey& key) { return key.IsOwnKey(); }));
     // The standard zoom keys are the platform's Ctrl with the plus and the minus key.
     EXPECT_TRUE(
-        KeySequences(WindowKeyNamed("ZoomIn")).contains(QKeySequence(Qt::CTRL | Qt::Key_Plus)));
+        KeySequences(KeyOf(KeyId::ZoomIn)).contains(QKeySequence(Qt::CTRL | Qt::Key_Plus)));
     EXPECT_TRUE(
-        KeySequences(WindowKeyNamed("ZoomOut")).contains(QKeySequence(Qt::CTRL | Qt::Key_Minus)));
+        KeySequences(KeyOf(KeyId::ZoomOut)).contains(QKeySequence(Qt::CTRL | Qt::Key_Minus)));
     // Screen readers offer the block keys with the block choice's arrows.
     QAccessibleInterface* blockChoice =
         QAccessible::queryAccessibleInterface(Form->CharacterBlockUpDown);
     ASSERT_NE(blockChoice, nullptr);
     EXPECT_EQ(blockChoice->actionInterface()->keyBindingsForAction(
                   QAccessibleActionInterface::decreaseAction()),
-              QStringList{KeySequences(WindowKeyNamed("PreviousBlock"))
+              QStringList{KeySequences(KeyOf(KeyId::PreviousBlock))
                               .value(0)
                               .toString(QKeySequence::NativeText)});
 }

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Bitlupe developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The fonts and colours that the layout tables name, apart from the tables, for whatever
+// colours or dresses a control without building one.
+
+namespace bitlupe::layout {
+
+enum class FontId {
+    WindowFont,  // the window font, a sans of 8 pt
+    Sans8,       // the same face set explicitly, for the red and green captions
+    Serif8Bold,  // "Times New Roman", 8 pt, bold italic
+    Serif14Bold, // "Times New Roman", 14 pt, bold italic
+    Courier12,   // "Courier New", 12 pt, bold
+    Courier10,   // "Courier New", 10 pt, bold
+    StatusBar,   // the status bar: the window font, which its panels were laid out for
+};
+
+enum class ColourId {
+    Default,
+    BtnFace,
+    Window,
+    WindowText,
+    BtnText,
+    GradientActiveCaption,
+    Navy,
+    Yellow,
+    Fuchsia,
+    MoneyGreen,
+    Maroon,
+    Green,
+    Red,
+    White,
+    Black,
+    Highlight,
+};
+
+} // namespace bitlupe::layout
