@@ -14,6 +14,7 @@
 #include "ui/full_screen_pause.h"
 #include "ui/lesson_picture.h"
 #include "ui/message_box.h"
+#include "ui/practice_banner.h"
 #include "ui/practice_mode.h"
 #include "ui/presentation.h"
 #include "ui/key_table.h"
@@ -131,9 +132,14 @@ void TForm1::Wire() {
                                      *ParityEdit, *Panel1, ClientArea, *FormZoom, *Colours);
     new TCellHints(this, Cells, *DesState, ClientArea, *FormZoom, *PracticeMode);
     new TFullScreenPause(this);
+    // The practice banner stands above the view, outside what scrolls.
+    Banner = new TPracticeBanner(this, *FormZoom);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, Banner);
     BuildWindowKeys(
         {*this, *this, *FormZoom,
-         *new TPresentation(this, *FormZoom, ClientScroller, ContentSize(*this)), *PracticeMode,
+         *new TPresentation(this, *FormZoom, ClientScroller, ContentSize(*this), Banner,
+                            TPracticeBanner::DesignedHeight()),
+         *PracticeMode,
          *new TLessonPicture(this, *ClientArea, *DESStatusBar, PanelIndex(StatusPanel::Spare))});
     // Screen readers offer the block keys with the arrows' actions.
     CharacterBlockUpDown->SetArrowKeys(KeySequences(KeyOf(KeyId::NextBlock)).value(0),

@@ -22,6 +22,7 @@ namespace bitlupe {
 class TBlockMarks;
 class TControlColours;
 class TFormKeyboard;
+class TPracticeBanner;
 class TPracticeMode;
 
 // The one window of the lesson. Its controls are public, as the lesson's
@@ -84,6 +85,7 @@ private:
     TBlockMarks* BlockMarks = nullptr;
     TControlColours* Colours = nullptr;
     TPracticeMode* PracticeMode = nullptr;
+    TPracticeBanner* Banner = nullptr;
 };
 
 // The program's one main window, set while it is being created.

@@ -29,12 +29,15 @@ int FittedPercent(const QSize& designed, const QSize& area) {
 }
 
 TPresentation::TPresentation(QWidget* window, TFormZoom& zoom, QScrollArea* view,
-                             const QSize& designed)
-    : QObject(window), Window(window), Zoom(zoom), View(view), Designed(designed) {
+                             const QSize& designed, QWidget* banner,
+                             int bannerDesignedHeight)
+    : QObject(window), Window(window), Zoom(zoom), View(view), Designed(designed), Banner(banner),
+      BannerDesignedHeight(bannerDesignedHeight) {
     HoldLimit.setSingleShot(true);
     HoldLimit.setInterval(250);
     connect(&HoldLimit, &QTimer::timeout, this, &TPresentation::ReleasePaint);
     Window->installEventFilter(this);
+    Banner->installEventFilter(this);
 }
 
 // On a screen of other proportions than the lesson's, the lesson stands in the middle, with
@@ -62,8 +65,16 @@ void TPresentation::Toggle() {
         HoldPaintUntilResizedTo(screen->geometry().size());
     CentreLesson(true);
     Window->setWindowState(StatesBefore | Qt::WindowFullScreen);
-    if (screen != nullptr)
-        Zoom.SetZoom(FittedPercent(Designed, screen->geometry().size()));
+    Fit();
+}
+
+void TPresentation::Fit() {
+    const QScreen* screen = Window->screen();
+    if (screen == nullptr)
+        return;
+    const bool banner = !Banner->isHidden();
+    Zoom.SetZoom(FittedPercent(Designed + QSize(0, banner ? BannerDesignedHeight : 0),
+                               screen->geometry().size()));
 }
 
 // The lesson is laid out at its new zoom at once, but the window system gives the window its
@@ -84,6 +95,11 @@ bool TPresentation::eventFilter(QObject* watched, QEvent* event) {
     // Released once the window has handled its new size: its layout has placed the lesson.
     if (watched == Window && event->type() == QEvent::Resize && Holding)
         QMetaObject::invokeMethod(this, &TPresentation::ReleasePaint, Qt::QueuedConnection);
+    // The banner comes and goes with practice mode: the lesson is fitted again, with it or
+    // without it.
+    if (watched == Banner && Active &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        Fit();
     return QObject::eventFilter(watched, event);
 }
 

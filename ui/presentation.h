@@ -25,8 +25,11 @@ class TPresentation : public QObject {
     Q_OBJECT
 
 public:
-    // The view shows the lesson in the window; designed is the lesson's size at 100 %.
-    TPresentation(QWidget* window, TFormZoom& zoom, QScrollArea* view, const QSize& designed);
+    // The view shows the lesson in the window; designed is the lesson's size at 100 %. While
+    // `banner` is shown above the view, the lesson is fitted with it: designed, the banner's
+    // height at 100 % grows with the zoom as the lesson does.
+    TPresentation(QWidget* window, TFormZoom& zoom, QScrollArea* view, const QSize& designed,
+                  QWidget* banner, int bannerDesignedHeight);
 
     void Toggle();
 
@@ -35,6 +38,7 @@ protected:
 
 private:
     void CentreLesson(bool centre);
+    void Fit();
     void HoldPaintUntilResizedTo(const QSize& size);
     void ReleasePaint();
 
@@ -42,6 +46,8 @@ private:
     TFormZoom& Zoom;
     QScrollArea* View;
     QSize Designed;
+    QWidget* Banner;
+    int BannerDesignedHeight;
     bool Active = false;
     Qt::WindowStates StatesBefore;
     QSize SizeBefore;
