@@ -50,6 +50,12 @@ struct TDesState {
     std::string Key64;
 };
 
+// Each character takes a run of the same width in the code line, its three digits and a blank,
+// and in the bit pattern line, its eight bits and a blank; the memos that show the lines find a
+// character's place by these widths.
+inline constexpr std::size_t CodeLineEntryWidth = 4;
+inline constexpr std::size_t BitPatternLineEntryWidth = 9;
+
 struct TConversionResult {
     bool InputEmpty = false;
     std::string AddedChars;
