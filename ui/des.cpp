@@ -16,6 +16,7 @@
 #include "ui/message_box.h"
 #include "ui/practice_mode.h"
 #include "ui/presentation.h"
+#include "ui/widgets/utf8.h"
 #include "ui/widgets/windows1252.h"
 #include "ui/window_keys.h"
 #include "ui/window_placement.h"
@@ -41,10 +42,14 @@ namespace {
 constexpr QSize DesignedOuterSize{1343, 868};
 constexpr QPoint DesignedPosition{189, 157};
 
-const QString EncryptKeyCaption = QStringLiteral("zufälligen 56 Bit Key generieren");
-const QString DecryptKeyCaption = QStringLiteral("56 Bit Key eintragen");
-const QString ShowGroupsCaption = QStringLiteral("Sieben-Bit-Gruppen anzeigen?");
-const QString ShowPlainCaption = QStringLiteral("Blocktext schalten");
+const QString EncryptKeyCaption = FromUtf8(layout::EncryptKeyCaption);
+const QString DecryptKeyCaption = FromUtf8(layout::DecryptKeyCaption);
+const QString ShowGroupsCaption = FromUtf8(layout::ShowGroupsCaption);
+const QString ShowPlainCaption = FromUtf8(layout::ShowPlainCaption);
+const QString EncryptionStatus = FromUtf8(layout::EncryptionStatus);
+const QString DecryptionStatus = FromUtf8(layout::DecryptionStatus);
+const QString KeyChosenStatus = FromUtf8(layout::KeyChosenStatus);
+const QString NoKeyChosenStatus = FromUtf8(layout::NoKeyChosenStatus);
 const QString WarningCaption = QStringLiteral("Achtung");
 
 // The controls whose click or choice runs a command, and the command's handler.
@@ -284,8 +289,7 @@ void TForm1::DirectionRadioGroupClick(QObject*) {
         BinaryBitBtn->setEnabled(true);
         EncryptBitBtn->setEnabled(true);
         DecryptBitBtn->setEnabled(false);
-        DESStatusBar->SetPanelText(PanelIndex(StatusPanel::Direction),
-                                   QStringLiteral("Encryption"));
+        DESStatusBar->SetPanelText(PanelIndex(StatusPanel::Direction), EncryptionStatus);
         RandomKeyBitBtn->setText(EncryptKeyCaption);
     } else {
         InputMemo->Clear();
@@ -295,8 +299,7 @@ void TForm1::DirectionRadioGroupClick(QObject*) {
         BinaryBitBtn->setEnabled(false);
         DecryptBitBtn->setEnabled(true);
         EncryptBitBtn->setEnabled(false);
-        DESStatusBar->SetPanelText(PanelIndex(StatusPanel::Direction),
-                                   QStringLiteral("Decryption"));
+        DESStatusBar->SetPanelText(PanelIndex(StatusPanel::Direction), DecryptionStatus);
         RandomKeyBitBtn->setText(DecryptKeyCaption);
     }
 }
@@ -308,7 +311,7 @@ void TForm1::DeleteBitBtnClick(QObject*) {
 }
 
 void TForm1::RandomKeyBitBtnClick(QObject*) {
-    DESStatusBar->SetPanelText(PanelIndex(StatusPanel::KeyChosen), QStringLiteral("JA"));
+    DESStatusBar->SetPanelText(PanelIndex(StatusPanel::KeyChosen), KeyChosenStatus);
     ParityBitBtn->setEnabled(true);
     SevenBitGroupsBitBtn->setText(ShowGroupsCaption);
     if (RandomKeyBitBtn->text() == EncryptKeyCaption) {
@@ -338,7 +341,7 @@ void TForm1::ParityBitBtnClick(QObject*) {
 }
 
 void TForm1::RetryBitBtnClick(QObject*) {
-    DESStatusBar->SetPanelText(PanelIndex(StatusPanel::KeyChosen), QStringLiteral("NEIN"));
+    DESStatusBar->SetPanelText(PanelIndex(StatusPanel::KeyChosen), NoKeyChosenStatus);
     DirectionRadioGroup->setEnabled(true);
     CharacterBlockUpDown->setEnabled(false);
     CharacterBlockUpDown->SetPosition(1);
