@@ -51,10 +51,8 @@ TConversionResult ConvertInput(TDesState& state, std::string_view text, RandomGe
         result.InputEmpty = true;
         return result;
     }
-    if (!FitsInState(text.size())) {
-        result.InputTooLong = true;
+    if (!FitsInState(text.size()))
         return result;
-    }
 
     std::size_t n = text.size();
     while (n % CharactersPerBlock != 0) {

@@ -65,16 +65,15 @@ struct TConversionResult {
     std::string BlockCountText = "0";
     int CodeDigitCount = 0;
     int BlockCount = 0;
-    // The text had more than MaxCharCount characters; nothing was converted
-    // and the state is untouched.
-    bool InputTooLong = false;
 };
 
 std::string ByteToBinary(std::uint8_t value);
 std::string ByteToDecimal(std::uint8_t value);
 
 // Pads the text with random printable characters (codes 32 to 254, one draw
-// of 223 values each) to whole 8-character blocks and converts it.
+// of 223 values each) to whole 8-character blocks and converts it. A text of more than
+// MaxCharCount characters is refused: the state is untouched and the result, though not
+// InputEmpty, holds no block.
 TConversionResult ConvertInput(TDesState& state, std::string_view text, RandomGenerator& random);
 
 } // namespace bitlupe
