@@ -35,8 +35,6 @@ static void InitBitlupeResources() {
 
 namespace bitlupe {
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 constexpr QSize DesignedOuterSize{1343, 868};
@@ -81,7 +79,6 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     : OwnState(state ? nullptr : std::make_unique<TDesState>()),
       DesState(state ? state : OwnState.get()),
       Random(random ? std::move(random) : std::make_unique<ClockRandomGenerator>()) {
-    Form1 = this;
     InitBitlupeResources();
     // Every control is built before anything is wired to it: the fixed layout, then FormCreate,
     // which generates the grids into it, then the tab order, which runs through both. Each
@@ -95,10 +92,7 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     InputMemo->setFocus();
 }
 
-TForm1::~TForm1() {
-    if (Form1 == this)
-        Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::BuildFixedControls() {
     setObjectName(QStringLiteral("Form1"));

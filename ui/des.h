@@ -86,7 +86,4 @@ private:
     TPracticeMode* PracticeMode = nullptr;
 };
 
-// The program's one main window, set while it is being created.
-extern TForm1* Form1;
-
 } // namespace bitlupe
