@@ -14,10 +14,10 @@ constexpr int FirstPaddingCode = 32;
 constexpr int PaddingCodeCount = 223; // 32 to 254; 255 is never added
 
 // Each code text carries its trailing blank, so a code line entry is one
-// 4-byte store.
+// store.
 struct DigitTables {
     std::array<std::array<char, 8>, 256> Binary{};
-    std::array<std::array<char, 4>, 256> Decimal{};
+    std::array<std::array<char, CodeLineEntryWidth>, 256> Decimal{};
 };
 
 constexpr DigitTables MakeDigitTables() {
@@ -51,10 +51,8 @@ TConversionResult ConvertInput(TDesState& state, std::string_view text, RandomGe
         result.InputEmpty = true;
         return result;
     }
-    if (!FitsInState(text.size())) {
-        result.InputTooLong = true;
+    if (!FitsInState(text.size()))
         return result;
-    }
 
     std::size_t n = text.size();
     while (n % CharactersPerBlock != 0) {
@@ -72,8 +70,8 @@ TConversionResult ConvertInput(TDesState& state, std::string_view text, RandomGe
     std::uint8_t* codes = &state.CharCodes[1];
     std::memcpy(codes, input, n);
 
-    result.CodeLine.resize(4 * n);
-    result.BitPatternLine.resize(9 * n);
+    result.CodeLine.resize(CodeLineEntryWidth * n);
+    result.BitPatternLine.resize(BitPatternLineEntryWidth * n);
     // Every byte is overwritten below: a bit string left by an earlier conversion is not
     // filled with zeros first.
     state.BitString.resize(8 * n);
@@ -85,9 +83,11 @@ TConversionResult ConvertInput(TDesState& state, std::string_view text, RandomGe
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint8_t value = input[i];
         const char* binary = Digits.Binary[value].data();
-        std::memcpy(code + 4 * i, Digits.Decimal[value].data(), 4);
-        std::memcpy(pattern + 9 * i, binary, 8);
-        pattern[9 * i + 8] = ' ';
+        std::memcpy(code + CodeLineEntryWidth * i, Digits.Decimal[value].data(),
+                    CodeLineEntryWidth);
+        char* entry = pattern + BitPatternLineEntryWidth * i;
+        std::memcpy(entry, binary, 8);
+        entry[8] = ' ';
         std::memcpy(bits + 8 * i, binary, 8);
         std::memcpy(bitTexts[i].Digits.data(), binary, 8);
     }

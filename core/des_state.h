@@ -50,6 +50,12 @@ struct TDesState {
     std::string Key64;
 };
 
+// Each character takes a run of the same width in the code line, its three digits and a blank,
+// and in the bit pattern line, its eight bits and a blank; the memos that show the lines find a
+// character's place by these widths.
+inline constexpr std::size_t CodeLineEntryWidth = 4;
+inline constexpr std::size_t BitPatternLineEntryWidth = 9;
+
 struct TConversionResult {
     bool InputEmpty = false;
     std::string AddedChars;
@@ -59,16 +65,15 @@ struct TConversionResult {
     std::string BlockCountText = "0";
     int CodeDigitCount = 0;
     int BlockCount = 0;
-    // The text had more than MaxCharCount characters; nothing was converted
-    // and the state is untouched.
-    bool InputTooLong = false;
 };
 
 std::string ByteToBinary(std::uint8_t value);
 std::string ByteToDecimal(std::uint8_t value);
 
 // Pads the text with random printable characters (codes 32 to 254, one draw
-// of 223 values each) to whole 8-character blocks and converts it.
+// of 223 values each) to whole 8-character blocks and converts it. A text of more than
+// MaxCharCount characters is refused: the state is untouched and the result, though not
+// InputEmpty, holds no block.
 TConversionResult ConvertInput(TDesState& state, std::string_view text, RandomGenerator& random);
 
 } // namespace bitlupe

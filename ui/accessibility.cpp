@@ -6,6 +6,7 @@
 #include "ui/des_layout.h"
 #include "ui/widgets/accessible_widgets.h"
 #include "ui/key_table.h"
+#include "ui/widgets/utf8.h"
 
 #include <QAccessible>
 #include <QToolButton>
@@ -13,13 +14,6 @@
 #include <string_view>
 
 namespace bitlupe {
-namespace {
-
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-} // namespace
 
 void InstallAccessibility() {
     InstallWidgetAccessibility();
@@ -28,9 +22,9 @@ void InstallAccessibility() {
 
 QString CellTitle(CellGrid grid, int cell) {
     QString title =
-        Text(layout::WindowGridOf(grid).CellWord) + QLatin1Char(' ') + QString::number(cell);
+        FromUtf8(layout::WindowGridOf(grid).CellWord) + QLatin1Char(' ') + QString::number(cell);
     if (const std::string_view part = CellPartName(grid, cell); !part.empty())
-        title += QStringLiteral(", ") + Text(part);
+        title += QStringLiteral(", ") + FromUtf8(part);
     return title;
 }
 
@@ -44,7 +38,7 @@ QString CellAccessibleName(const TBitCell& cell) {
 QString KeysDescription() {
     QStringList keys;
     for (const WindowKey& key : WindowKeys)
-        keys += Text(key.GermanKeys) + QStringLiteral(": ") + Text(key.Description);
+        keys += FromUtf8(key.GermanKeys) + QStringLiteral(": ") + FromUtf8(key.Description);
     return QStringLiteral("Tasten: ") + keys.join(QStringLiteral("; "));
 }
 

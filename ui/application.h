@@ -20,7 +20,6 @@ public:
     // The program file's name without extension, every letter after the
     // first in lower case.
     static QString TitleFromProgramPath(const QString& path);
-    QString Title() const { return ApplicationTitle; }
 
 private:
     void ShowError(const QString& message);

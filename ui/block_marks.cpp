@@ -3,6 +3,7 @@
 #include "ui/block_marks.h"
 
 #include "core/blocks.h"
+#include "core/des_state.h"
 #include "ui/control_look.h"
 
 #include <QTextDocument>
@@ -26,8 +27,10 @@ struct MarkedMemo {
 // A highlighter's yellow in each memo, the text on it in the memo's darker colour.
 constexpr std::array MarkedMemos = std::to_array<MarkedMemo>({
     {&TFormControls::InputMemo, 1, 0, true, ColourId::Navy, ColourId::Yellow},
-    {&TFormControls::ASCIIInputMemo, 4, 1, false, ColourId::Maroon, ColourId::Yellow},
-    {&TFormControls::BinaryInputMemo, 9, 1, false, ColourId::Fuchsia, ColourId::Yellow},
+    {&TFormControls::ASCIIInputMemo, CodeLineEntryWidth, 1, false, ColourId::Maroon,
+     ColourId::Yellow},
+    {&TFormControls::BinaryInputMemo, BitPatternLineEntryWidth, 1, false, ColourId::Fuchsia,
+     ColourId::Yellow},
 });
 
 } // namespace

@@ -27,10 +27,6 @@ struct TChosenBackground {
     QRgb Colour;
 };
 
-// What a shifted colour aims for, above the legible 4.5 : 1: antialiasing paints the thin strokes
-// of the small numbers in no pixel with the full colour.
-constexpr double AimedContrast = 5.5;
-
 constexpr TChosenBackground ChosenBackgrounds[] = {
     {ColourId::BtnFace, 0xffefefef},
     {ColourId::Window, 0xffffffff},

@@ -12,12 +12,13 @@
 #include "ui/form_keyboard.h"
 #include "ui/form_zoom.h"
 #include "ui/full_screen_pause.h"
+#include "ui/key_table.h"
 #include "ui/lesson_picture.h"
 #include "ui/message_box.h"
 #include "ui/practice_banner.h"
 #include "ui/practice_mode.h"
 #include "ui/presentation.h"
-#include "ui/key_table.h"
+#include "ui/widgets/utf8.h"
 #include "ui/widgets/windows1252.h"
 #include "ui/window_keys.h"
 #include "ui/window_placement.h"
@@ -36,17 +37,19 @@ static void InitBitlupeResources() {
 
 namespace bitlupe {
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 constexpr QSize DesignedOuterSize{1343, 868};
 constexpr QPoint DesignedPosition{189, 157};
 
-const QString EncryptKeyCaption = QStringLiteral("zufälligen 56 Bit Key generieren");
-const QString DecryptKeyCaption = QStringLiteral("56 Bit Key eintragen");
-const QString ShowGroupsCaption = QStringLiteral("Sieben-Bit-Gruppen anzeigen?");
-const QString ShowPlainCaption = QStringLiteral("Blocktext schalten");
+const QString EncryptKeyCaption = FromUtf8(layout::EncryptKeyCaption);
+const QString DecryptKeyCaption = FromUtf8(layout::DecryptKeyCaption);
+const QString ShowGroupsCaption = FromUtf8(layout::ShowGroupsCaption);
+const QString ShowPlainCaption = FromUtf8(layout::ShowPlainCaption);
+const QString EncryptionStatus = FromUtf8(layout::EncryptionStatus);
+const QString DecryptionStatus = FromUtf8(layout::DecryptionStatus);
+const QString KeyChosenStatus = FromUtf8(layout::KeyChosenStatus);
+const QString NoKeyChosenStatus = FromUtf8(layout::NoKeyChosenStatus);
 const QString WarningCaption = QStringLiteral("Achtung");
 
 // The controls whose click or choice runs a command, and the command's handler.
@@ -78,7 +81,6 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     : OwnState(state ? nullptr : std::make_unique<TDesState>()),
       DesState(state ? state : OwnState.get()),
       Random(random ? std::move(random) : std::make_unique<ClockRandomGenerator>()) {
-    Form1 = this;
     InitBitlupeResources();
     // Every control is built before anything is wired to it: the fixed layout, then FormCreate,
     // which generates the grids into it, then the tab order, which runs through both. Each
@@ -92,10 +94,7 @@ TForm1::TForm1(TDesState* state, std::unique_ptr<RandomGenerator> random)
     InputMemo->setFocus();
 }
 
-TForm1::~TForm1() {
-    if (Form1 == this)
-        Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::BuildFixedControls() {
     setObjectName(QStringLiteral("Form1"));
@@ -291,8 +290,7 @@ void TForm1::DirectionRadioGroupClick(QObject*) {
         BinaryBitBtn->setEnabled(true);
         EncryptBitBtn->setEnabled(true);
         DecryptBitBtn->setEnabled(false);
-        DESStatusBar->SetPanelText(PanelIndex(StatusPanel::Direction),
-                                   QStringLiteral("Encryption"));
+        DESStatusBar->SetPanelText(PanelIndex(StatusPanel::Direction), EncryptionStatus);
         RandomKeyBitBtn->setText(EncryptKeyCaption);
     } else {
         InputMemo->Clear();
@@ -302,8 +300,7 @@ void TForm1::DirectionRadioGroupClick(QObject*) {
         BinaryBitBtn->setEnabled(false);
         DecryptBitBtn->setEnabled(true);
         EncryptBitBtn->setEnabled(false);
-        DESStatusBar->SetPanelText(PanelIndex(StatusPanel::Direction),
-                                   QStringLiteral("Decryption"));
+        DESStatusBar->SetPanelText(PanelIndex(StatusPanel::Direction), DecryptionStatus);
         RandomKeyBitBtn->setText(DecryptKeyCaption);
     }
 }
@@ -315,7 +312,7 @@ void TForm1::DeleteBitBtnClick(QObject*) {
 }
 
 void TForm1::RandomKeyBitBtnClick(QObject*) {
-    DESStatusBar->SetPanelText(PanelIndex(StatusPanel::KeyChosen), QStringLiteral("JA"));
+    DESStatusBar->SetPanelText(PanelIndex(StatusPanel::KeyChosen), KeyChosenStatus);
     ParityBitBtn->setEnabled(true);
     SevenBitGroupsBitBtn->setText(ShowGroupsCaption);
     if (RandomKeyBitBtn->text() == EncryptKeyCaption) {
@@ -345,7 +342,7 @@ void TForm1::ParityBitBtnClick(QObject*) {
 }
 
 void TForm1::RetryBitBtnClick(QObject*) {
-    DESStatusBar->SetPanelText(PanelIndex(StatusPanel::KeyChosen), QStringLiteral("NEIN"));
+    DESStatusBar->SetPanelText(PanelIndex(StatusPanel::KeyChosen), NoKeyChosenStatus);
     DirectionRadioGroup->setEnabled(true);
     CharacterBlockUpDown->setEnabled(false);
     CharacterBlockUpDown->SetPosition(1);

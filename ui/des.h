@@ -88,7 +88,4 @@ private:
     TPracticeBanner* Banner = nullptr;
 };
 
-// The program's one main window, set while it is being created.
-extern TForm1* Form1;
-
 } // namespace bitlupe

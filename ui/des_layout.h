@@ -60,6 +60,19 @@ constexpr std::string_view StaticText10Caption =
 constexpr std::string_view LaterStep =
     "Gehört zu einem späteren DES-Schritt und hat hier keine eigene Wirkung.";
 
+// The captions that the key commands put on their buttons and compare with what a button shows:
+// the random key button's for each direction, the group button's for each way of showing the key.
+constexpr std::string_view EncryptKeyCaption = "zufälligen 56 Bit Key generieren";
+constexpr std::string_view DecryptKeyCaption = "56 Bit Key eintragen";
+constexpr std::string_view ShowGroupsCaption = "Sieben-Bit-Gruppen anzeigen?";
+constexpr std::string_view ShowPlainCaption = "Blocktext schalten";
+
+// What the status bar says of the direction and of whether a key was chosen.
+constexpr std::string_view EncryptionStatus = "Encryption";
+constexpr std::string_view DecryptionStatus = "Decryption";
+constexpr std::string_view KeyChosenStatus = "JA";
+constexpr std::string_view NoKeyChosenStatus = "NEIN";
+
 // clang-format off
 constexpr std::array FixedLayout = std::to_array<ControlSpec>({
     {"Panel1", &TFormControls::Panel1, "Form1", 0, 0, 1321, 825, "", WindowFont, Default, BtnFace, true, bkOK, "Arbeitsfläche", ""},
@@ -99,9 +112,9 @@ constexpr std::array FixedLayout = std::to_array<ControlSpec>({
     {"StaticText20", &TFormControls::StaticText20, "InputBox", 688, 160, 69, 17, "8 Bit-Gruppen", WindowFont, Default, Default, true, bkOK, "", ""},
     {"EightBitGroupsEdit", &TFormControls::EightBitGroupsEdit, "InputBox", 776, 144, 33, 24, "", Courier10, WindowText, Window, false, bkOK, "Anzahl der 8-Zeichen-Blöcke", ""},
 
-    {"RandomKeyBitBtn", &TFormControls::RandomKeyBitBtn, "KeyBox", 8, 128, 193, 25, "zufälligen 56 Bit Key generieren", WindowFont, Default, Default, true, bkYes, "", "Erzeugt einen zufälligen 56-Bit-Schlüssel"},
+    {"RandomKeyBitBtn", &TFormControls::RandomKeyBitBtn, "KeyBox", 8, 128, 193, 25, EncryptKeyCaption, WindowFont, Default, Default, true, bkYes, "", "Erzeugt einen zufälligen 56-Bit-Schlüssel"},
     {"KeyEdit", &TFormControls::KeyEdit, "KeyBox", 8, 192, 649, 26, "", Courier12, WindowText, Window, true, bkOK, "56-Bit-Schlüssel", "Der Schlüssel ohne Paritätsbits, ganz oder in Sieben-Bit-Gruppen"},
-    {"SevenBitGroupsBitBtn", &TFormControls::SevenBitGroupsBitBtn, "KeyBox", 208, 128, 193, 25, "Sieben-Bit-Gruppen anzeigen?", WindowFont, Default, Default, true, bkIgnore, "", "Zeigt den Schlüssel in Sieben-Bit-Gruppen oder wieder am Stück"},
+    {"SevenBitGroupsBitBtn", &TFormControls::SevenBitGroupsBitBtn, "KeyBox", 208, 128, 193, 25, ShowGroupsCaption, WindowFont, Default, Default, true, bkIgnore, "", "Zeigt den Schlüssel in Sieben-Bit-Gruppen oder wieder am Stück"},
     {"ParityEdit", &TFormControls::ParityEdit, "KeyBox", 8, 256, 721, 26, "", Courier12, WindowText, Window, true, bkOK, "64-Bit-Schlüssel mit Paritätsbits", "Jede Sieben-Bit-Gruppe mit ihrem Paritätsbit"},
     {"ParityBitBtn", &TFormControls::ParityBitBtn, "KeyBox", 408, 128, 193, 25, "Generierung Parity-Bit", WindowFont, Default, Default, false, bkOK, "", "Hängt an jede Sieben-Bit-Gruppe ein Paritätsbit an und füllt die Key-Blöcke C und D"},
     {"StaticText9", &TFormControls::StaticText9, "KeyBox", 8, 168, 367, 17, "Key aus 8 mal Sieben-Bitgruppen - das macht die 56 Bit des Schlüssels aus!!!", WindowFont, Default, Default, true, bkOK, "", ""},
@@ -167,13 +180,13 @@ constexpr int PanelIndex(StatusPanel panel) {
 
 constexpr std::array StatusPanels = std::to_array<StatusPanelSpec>({
     {"Arbeitsrichtung", 100},
-    {"Encryption", 65},
+    {EncryptionStatus, 65},
     {"Anzahl Eingabezeichen:", 135},
     {"", 50},
     {"Aktuelle 8-Zeichen-Matrix:", 155},
     {"1", 25},
     {"56 Bit Key gewählt:", 105},
-    {"NEIN", 40},
+    {NoKeyChosenStatus, 40},
     {"", 50},
 });
 static_assert(StatusPanels.size() == PanelIndex(StatusPanel::Count));

@@ -5,6 +5,7 @@
 #include "core/cell_access.h"
 #include "ui/control_colours.h"
 #include "ui/control_look.h"
+#include "ui/widgets/utf8.h"
 
 #include <functional>
 #include <map>
@@ -16,12 +17,8 @@ using namespace layout;
 
 namespace {
 
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 QString GridCellName(std::string_view grid, int cell) {
-    return Text(grid) + QString::number(cell);
+    return FromUtf8(grid) + QString::number(cell);
 }
 
 // Gives a fixed control its font, place and whatever else of its kind follows the zoom: the one
@@ -55,11 +52,11 @@ Control* CreateControl(const ControlSpec& spec, QWidget* parent, TControlColours
         control = new TBitBtn(spec.Kind, parent);
     else
         control = new Control(parent);
-    control->setObjectName(Text(spec.Name));
+    control->setObjectName(FromUtf8(spec.Name));
     colours.Colour(control, spec.TextColour, spec.Background);
     PlaceAtZoom(control, spec, 100);
 
-    const QString caption = Text(spec.Caption);
+    const QString caption = FromUtf8(spec.Caption);
     if constexpr (std::is_same_v<Control, TRadioGroup>) {
         QStringList parts = caption.split(QLatin1Char('|'));
         control->setTitle(parts.takeFirst());
@@ -72,16 +69,16 @@ Control* CreateControl(const ControlSpec& spec, QWidget* parent, TControlColours
     } else if constexpr (std::is_same_v<Control, TStatusBar>) {
         QStringList texts;
         for (const StatusPanelSpec& panel : StatusPanels)
-            texts.push_back(Text(panel.Text));
+            texts.push_back(FromUtf8(panel.Text));
         control->SetPanels(StatusPanelWidths(100), texts);
     } else {
         control->SetText(caption);
     }
     control->setEnabled(spec.Enabled);
     if (!spec.AccessibleName.empty())
-        control->setAccessibleName(Text(spec.AccessibleName));
+        control->setAccessibleName(FromUtf8(spec.AccessibleName));
     if (!spec.AccessibleDescription.empty())
-        control->setAccessibleDescription(Text(spec.AccessibleDescription));
+        control->setAccessibleDescription(FromUtf8(spec.AccessibleDescription));
     return control;
 }
 

@@ -4,19 +4,13 @@
 
 #include "ui/form_zoom.h"
 #include "ui/key_table.h"
+#include "ui/widgets/utf8.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 
 namespace bitlupe {
-namespace {
-
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-} // namespace
 
 TKeyOverview::TKeyOverview(QWidget* window, TFormZoom& zoom) : QDialog(window) {
     setObjectName(QStringLiteral("KeyOverview"));
@@ -26,13 +20,13 @@ TKeyOverview::TKeyOverview(QWidget* window, TFormZoom& zoom) : QDialog(window) {
     grid->setHorizontalSpacing(16);
     int row = 0;
     for (const WindowKey& key : WindowKeys) {
-        auto* keys = new QLabel(Text(key.GermanKeys), this);
+        auto* keys = new QLabel(FromUtf8(key.GermanKeys), this);
         keys->setObjectName(QStringLiteral("KeyOverviewKeys") + QString::number(row + 1));
         // Only the weight is set: size and face follow the overview's font at the zoom.
         QFont bold;
         bold.setBold(true);
         keys->setFont(bold);
-        auto* description = new QLabel(Text(key.Description), this);
+        auto* description = new QLabel(FromUtf8(key.Description), this);
         description->setObjectName(QStringLiteral("KeyOverviewText") + QString::number(row + 1));
         grid->addWidget(keys, row, 0);
         grid->addWidget(description, row, 1);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/key_table.h"
 
+#include "ui/widgets/utf8.h"
+
 namespace bitlupe {
 
 QList<QKeySequence> KeySequences(const WindowKey& key) {
@@ -16,8 +18,7 @@ QList<QKeySequence> KeySequences(const WindowKey& key) {
 }
 
 QString GermanKeys(KeyId id) {
-    const std::string_view keys = KeyOf(id).GermanKeys;
-    return QString::fromUtf8(keys.data(), static_cast<qsizetype>(keys.size()));
+    return FromUtf8(KeyOf(id).GermanKeys);
 }
 
 } // namespace bitlupe

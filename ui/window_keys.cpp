@@ -8,6 +8,7 @@
 #include "ui/lesson_picture.h"
 #include "ui/practice_mode.h"
 #include "ui/presentation.h"
+#include "ui/widgets/utf8.h"
 
 #include <QShortcut>
 
@@ -93,7 +94,7 @@ void BuildWindowKeys(const TKeyTargets& targets) {
         if (key.Button != nullptr)
             (targets.Controls.*key.Button)->SetKeyLetter(QChar::fromLatin1(key.Letter));
         auto* shortcut = new QShortcut(&targets.Window);
-        shortcut->setObjectName(QString::fromUtf8(key.Name.data(), qsizetype(key.Name.size())));
+        shortcut->setObjectName(FromUtf8(key.Name));
         shortcut->setKeys(KeySequences(key));
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, &targets.Window,

@@ -196,7 +196,8 @@ TEST_P(CapacityTest, HoldsUpToMaxCharCountAndRefusesMore) {
     const std::string previousBits = State->BitString;
 
     const TConversionResult result = ConvertInput(*State, std::string(length, 'z'), Random);
-    EXPECT_EQ(result.InputTooLong, refused);
+    // A refused text gives a result that is not empty and holds no block.
+    EXPECT_EQ(result.BlockCount == 0, refused);
     EXPECT_FALSE(result.InputEmpty);
     if (refused) {
         EXPECT_EQ(State->CharCount, 8);

@@ -36,12 +36,14 @@ bool SameTextsAndKeys(const TDesState& a, const TDesState& b) {
 }
 
 void CheckRefused(const TDesState& before, const TDesState& after, const TConversionResult& r) {
-    FUZZ_CHECK(r.InputTooLong && !r.InputEmpty);
+    // Refused: not empty, and nothing in the result.
+    FUZZ_CHECK(!r.InputEmpty && r.BlockCount == 0);
+    FUZZ_CHECK(r.AddedChars.empty() && r.CodeLine.empty() && r.BitPatternLine.empty());
     FUZZ_CHECK(SameTextsAndKeys(before, after) && after.CharCount == before.CharCount);
 }
 
 void CheckEmpty(const TDesState& before, const TDesState& after, const TConversionResult& r) {
-    FUZZ_CHECK(r.InputEmpty && !r.InputTooLong);
+    FUZZ_CHECK(r.InputEmpty);
     FUZZ_CHECK(r.AddedChars.empty() && r.CodeLine.empty() && r.BitPatternLine.empty());
     FUZZ_CHECK(r.BitCount == 0 && r.CodeDigitCount == 0 && r.BlockCount == 0);
     FUZZ_CHECK(r.BlockCountText == "0");
@@ -49,7 +51,7 @@ void CheckEmpty(const TDesState& before, const TDesState& after, const TConversi
 }
 
 void CheckConverted(const std::string& text, const TDesState& after, const TConversionResult& r) {
-    FUZZ_CHECK(!r.InputEmpty && !r.InputTooLong);
+    FUZZ_CHECK(!r.InputEmpty && r.BlockCount > 0);
     const std::size_t n = after.CharCount;
     FUZZ_CHECK(after.InputText.size() == n);
     FUZZ_CHECK(n % 8 == 0 && n >= 8 && n <= MaxCharCount);

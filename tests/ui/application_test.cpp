@@ -26,7 +26,9 @@ TEST_F(ApplicationTest, ErrorEscapingAHandlerIsShownAndTheWindowStays) {
     ASSERT_TRUE(seen.Seen);
     EXPECT_EQ(seen.Icon, QMessageBox::Critical);
     EXPECT_EQ(seen.Text, "Bit 65 gibt es nicht");
-    EXPECT_EQ(seen.Caption, static_cast<TApplication*>(qApp)->Title());
+    // The box is captioned with the program's name, as it was started.
+    EXPECT_EQ(seen.Caption,
+              TApplication::TitleFromProgramPath(QCoreApplication::arguments().value(0)));
     EXPECT_EQ(seen.ButtonCount, 1);
     EXPECT_TRUE(Form->isVisible());
     Click(Form->RandomKeyBitBtn);

@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -22,6 +23,15 @@ namespace {
 
 using StartupTest = FormTest;
 
+// The lesson's windows that the application holds as top-level windows.
+std::vector<QWidget*> LessonWindows() {
+    std::vector<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<TForm1*>(widget) != nullptr)
+            windows.push_back(widget);
+    return windows;
+}
+
 TEST_F(StartupTest, WindowOpensWhereDesignedWithFocusInTheInputMemo) {
     EXPECT_EQ(Form->windowTitle(), "Bitlupe");
     const QRect designed(189, 157, 1343, 868);
@@ -31,7 +41,9 @@ TEST_F(StartupTest, WindowOpensWhereDesignedWithFocusInTheInputMemo) {
     EXPECT_EQ(QApplication::focusWidget(), Form->InputMemo)
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
                                         : "no focus");
-    EXPECT_EQ(Form1, Form.get());
+    EXPECT_EQ(Form->objectName(), "Form1");
+    EXPECT_TRUE(Form->isWindow());
+    EXPECT_EQ(std::ranges::count(LessonWindows(), Form.get()), 1);
     EXPECT_EQ(Form->State().CurrentBlock, 1);
     EXPECT_FALSE(Form->windowIcon().isNull());
 }
@@ -318,11 +330,16 @@ TEST_F(StartupTest, CloseEventIsNeverRefused) {
 }
 
 TEST_F(StartupTest, WindowsCanBeMadeOneAfterAnother) {
+    const std::size_t before = LessonWindows().size();
     auto second = std::make_unique<TForm1>();
-    EXPECT_EQ(Form1, second.get());
+    EXPECT_EQ(second->objectName(), "Form1");
+    EXPECT_EQ(std::ranges::count(LessonWindows(), second.get()), 1);
+    EXPECT_EQ(LessonWindows().size(), before + 1);
     EXPECT_NE(&second->State(), &Form->State());
     second.reset();
-    EXPECT_EQ(Form1, nullptr);
+    // Nothing of the second window is left behind: the first is the one that remains.
+    EXPECT_EQ(LessonWindows().size(), before);
+    EXPECT_EQ(std::ranges::count(LessonWindows(), Form.get()), 1);
 }
 
 } // namespace

@@ -11,6 +11,11 @@ double ContrastRatio(const QColor& first, const QColor& second);
 // The least contrast that a text of the lesson has against its background (WCAG 2.1 AA).
 inline constexpr double LegibleContrast = 4.5;
 
+// What a text colour that is shifted to be legible aims for, above the legible 4.5 : 1:
+// antialiasing paints thin strokes, such as the small numbers and the "1" and the "2" of the
+// window font, in no pixel with the full colour.
+inline constexpr double AimedContrast = 5.5;
+
 struct TColourPair {
     QColor Text;
     QColor Background;

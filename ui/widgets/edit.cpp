@@ -16,9 +16,6 @@ constexpr int BorderHeight = 8;
 constexpr int ToolkitSideMargin = 2;
 // QLineEdit scrolls when the text and its one-pixel cursor do not fit.
 constexpr int CursorWidth = 1;
-// What a darkened colour aims for, above the legible 4.5 : 1: antialiasing paints a thin
-// stroke, such as the "1" and the "2" of the window font, in no pixel with the full colour.
-constexpr double DarkenedContrast = 5.5;
 } // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
@@ -48,7 +45,7 @@ void TEdit::UpdateDisabledColours() {
     const QColor text = KeepColours ? pal.color(QPalette::Active, QPalette::Text)
                                     : QApplication::palette(this).color(from, QPalette::Text);
     const QColor background = pal.color(from, QPalette::Base);
-    const TColourPair shown = LegiblePair({text, background}, DarkenedContrast);
+    const TColourPair shown = LegiblePair({text, background}, AimedContrast);
     bool changed = false;
     const auto set = [&](QPalette::ColorRole role, const QColor& colour) {
         if (pal.color(QPalette::Disabled, role) != colour) {

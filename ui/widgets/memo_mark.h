@@ -30,8 +30,6 @@ public:
     void Clear();
 
     bool IsMarked() const { return Marked.hasSelection(); }
-    // The marked characters of the memo's document, a line break as U+2029.
-    QTextCursor MarkedPart() const { return Marked; }
     TColourPair Colours() const { return Shown; }
 
 private:
