@@ -6,6 +6,7 @@
 #include "ui/accessibility.h"
 #include "ui/block_marks.h"
 #include "ui/cell_hints.h"
+#include "ui/cell_names.h"
 #include "ui/control_colours.h"
 #include "ui/control_look.h"
 #include "ui/form_builder.h"
@@ -15,7 +16,9 @@
 #include "ui/lesson_picture.h"
 #include "ui/message_box.h"
 #include "ui/practice_mode.h"
+#include "ui/practice_wording.h"
 #include "ui/presentation.h"
+#include "ui/source_outline.h"
 #include "ui/widgets/windows1252.h"
 #include "ui/window_keys.h"
 #include "ui/window_placement.h"
@@ -126,9 +129,16 @@ void TForm1::Wire() {
     FormZoom = new TFormZoom(this, *this, Cells, ClientScroller);
     Keyboard = new TFormKeyboard(this, DeleteBitBtn);
     BlockMarks = new TBlockMarks(this, *this);
-    PracticeMode = new TPracticeMode(this, Cells, *DESStatusBar, PanelIndex(StatusPanel::Spare),
-                                     *ParityEdit, *Panel1, ClientArea, *FormZoom, *Colours);
-    new TCellHints(this, Cells, *DesState, ClientArea, *FormZoom, *PracticeMode);
+    auto* practiceOutline =
+        new TSourceOutline(ClientArea, *FormZoom, TSourceOutline::OnZoom::FollowsCell);
+    practiceOutline->setObjectName(QStringLiteral("PracticeOutline"));
+    PracticeMode = new TPracticeMode(this, Cells, *Panel1, *practiceOutline, *Colours);
+    connect(PracticeMode, &TPracticeMode::HiddenChanged, this, &TForm1::ShowKeyWithParity);
+    ShowPracticeWording(*PracticeMode, *DESStatusBar, PanelIndex(StatusPanel::Spare));
+    new TCellHints(this, Cells, *DesState, ClientArea, *FormZoom,
+                   [practice = PracticeMode](CellGrid grid, int cell) {
+                       return practice->Hidden(grid, cell);
+                   });
     new TFullScreenPause(this);
     BuildWindowKeys(
         {*this, *this, *FormZoom,
@@ -138,7 +148,9 @@ void TForm1::Wire() {
     CharacterBlockUpDown->SetArrowKeys(KeySequences(WindowKeyNamed("NextBlock")).value(0),
                                        KeySequences(WindowKeyNamed("PreviousBlock")).value(0));
     DescribeWindow(*this, *CharacterBlockUpDown);
-    NameCells(Cells);
+    NameCells(Cells, [practice = PracticeMode](const TBitCell& cell) {
+        return practice->PracticeOf(cell.Grid(), cell.Number());
+    });
 }
 
 void TForm1::ConnectCommands() {
@@ -180,19 +192,13 @@ QWidget* TForm1::CellWidget(CellGrid grid, int cell) const {
 }
 
 // Every write passes the practice layer, which may show "?" for the bit; the lesson reads
-// back the bit that it wrote either way.
+// back the bit that it wrote either way. The layer is there before the lesson writes a cell.
 void TForm1::SetCellText(CellGrid grid, int cell, std::string_view text) {
-    const QString shown = FromWindows1252(text);
-    if (PracticeMode != nullptr)
-        PracticeMode->Write(grid, cell, shown, WritingStartingTexts);
-    else
-        Cells.Write(grid, cell, shown, WritingStartingTexts);
+    PracticeMode->Write(grid, cell, FromWindows1252(text), WritingStartingTexts);
 }
 
 std::string TForm1::CellText(CellGrid grid, int cell) const {
-    const QString text = PracticeMode != nullptr ? PracticeMode->LessonText(grid, cell)
-                                                 : Cells.Cell(grid, cell).Text();
-    return ToWindows1252(text).Bytes;
+    return ToWindows1252(PracticeMode->LessonText(grid, cell)).Bytes;
 }
 
 std::string TForm1::ShownCellText(CellGrid grid, int cell) const {
@@ -331,10 +337,21 @@ void TForm1::ParityBitBtnClick(QObject*) {
     KeyPermutationBitBtn->setEnabled(true);
     ParityBitBtn->setEnabled(false);
     RandomKeyBitBtn->setEnabled(false);
-    const std::string line = AddParityBits(*DesState, ChosenParityKind());
-    ParityEdit->SetText(QString::fromStdString(line));
+    AddParityBits(*DesState, ChosenParityKind());
     ShowKeyBits(*DesState, *this);
+    ShowKeyWithParity();
     ShowKeyPermutation(*DesState, *this);
+}
+
+// The key that the key bit cells hold, with its parity bits; a parity bit that practice mode
+// hides would give itself away there, and stands as it does in its cell.
+void TForm1::ShowKeyWithParity() {
+    const QString line = QString::fromStdString(ParityLine(
+        KeyInCells(*this),
+        [this](int cell) { return PracticeMode->Hidden(CellGrid::KeyBitEdits, cell); },
+        HiddenSign));
+    if (line != ParityEdit->text())
+        ParityEdit->SetText(line);
 }
 
 void TForm1::RetryBitBtnClick(QObject*) {
