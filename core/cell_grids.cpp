@@ -35,4 +35,10 @@ std::string_view CellPartName(CellGrid grid, int cell) {
     return {};
 }
 
+std::optional<CellRef> SourceOf(CellGrid grid, int cell) {
+    if (const std::optional<CellGrid> source = Describe(grid).Source)
+        return CellRef{*source, LabelNumber(grid, cell)};
+    return std::nullopt;
+}
+
 } // namespace bitlupe

@@ -84,4 +84,15 @@ bool IsParityCell(CellGrid grid, int cell);
 // The name of the range that holds the cell, "Paritätsbit" for a parity cell, or empty.
 std::string_view CellPartName(CellGrid grid, int cell);
 
+struct CellRef {
+    CellGrid Grid;
+    int Cell;
+
+    bool operator==(const CellRef&) const = default;
+};
+
+// The cell that an IP, halves or PC-1 cell takes its bit from: block cell IP(n) or key bit
+// cell PC-1(n). The block and key bit cells have none.
+std::optional<CellRef> SourceOf(CellGrid grid, int cell);
+
 } // namespace bitlupe

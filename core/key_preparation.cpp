@@ -23,9 +23,8 @@ std::string SevenBitGroupText(std::string_view key) {
 
 std::string AddParityBits(TDesState& state, ParityKind kind) {
     state.Key64.clear();
-    std::string line;
     if (state.Key56.size() != Key56Length)
-        return line;
+        return {};
 
     std::size_t p = 0;
     for (int group = 1; group <= 8; ++group) {
@@ -33,16 +32,39 @@ std::string AddParityBits(TDesState& state, ParityKind kind) {
         for (int bit = 0; bit < 7; ++bit, ++p) {
             const char c = state.Key56[p];
             state.Key64.push_back(c);
-            line.push_back(c);
             ones += c == '1' ? 1 : 0;
         }
         const bool onesEven = ones % 2 == 0;
-        const char parity = (kind == ParityKind::Odd) == onesEven ? '1' : '0';
-        line.push_back(parity);
-        line.push_back(' ');
-        state.Key64.push_back(parity);
+        state.Key64.push_back((kind == ParityKind::Odd) == onesEven ? '1' : '0');
+    }
+    return ParityLine(state.Key64);
+}
+
+std::string ParityLine(std::string_view key64, const std::function<bool(int cell)>& concealed,
+                       char mask) {
+    std::string line;
+    if (key64.size() != Key64Length)
+        return line;
+    for (int cell = 1; cell <= static_cast<int>(Key64Length); ++cell) {
+        const bool parity = IsParityCell(CellGrid::KeyBitEdits, cell);
+        line.push_back(parity && concealed && concealed(cell)
+                           ? mask
+                           : key64[static_cast<std::size_t>(cell - 1)]);
+        if (parity)
+            line.push_back(' ');
     }
     return line;
+}
+
+std::string KeyInCells(const CellAccess& cells) {
+    std::string key;
+    for (int cell = 1; cell <= static_cast<int>(Key64Length); ++cell) {
+        const std::string bit = cells.CellText(CellGrid::KeyBitEdits, cell);
+        if (bit != "0" && bit != "1")
+            return {};
+        key += bit;
+    }
+    return key;
 }
 
 std::string KeyBitCellText(const TDesState& state, int cell) {

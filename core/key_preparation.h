@@ -6,6 +6,7 @@
 #include "core/des_state.h"
 #include "core/random_generator.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,18 @@ void GenerateKey(TDesState& state, RandomGenerator& random);
 std::string SevenBitGroupText(std::string_view key);
 
 // Rebuilds Key64 from Key56 with a parity bit after each 7-bit group and
-// returns the display line (per group 7 digits, the parity digit, a blank).
+// returns its display line, ParityLine(Key64).
 // A Key56 that is not 56 characters long gives an empty line and an empty Key64.
 std::string AddParityBits(TDesState& state, ParityKind kind);
+
+// The display line of a 64-bit key: per group its 7 key digits, the parity digit and a blank.
+// A parity digit whose key bit cell (8, 16, ..., 64) is `concealed` stands there as `mask`.
+// A key that is not 64 characters long gives an empty line.
+std::string ParityLine(std::string_view key64, const std::function<bool(int cell)>& concealed = {},
+                       char mask = '?');
+
+// The 64-bit key that the key bit cells hold, or empty while any of them holds no bit.
+std::string KeyInCells(const CellAccess& cells);
 
 // Text of key bit cell i (1 to 64): character i of Key64, or empty when
 // Key64 is not a whole key.

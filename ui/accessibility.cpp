@@ -3,9 +3,8 @@
 #include "ui/accessibility.h"
 
 #include "ui/accessible_roles.h"
-#include "ui/des_layout.h"
-#include "ui/widgets/accessible_widgets.h"
 #include "ui/key_table.h"
+#include "ui/widgets/accessible_widgets.h"
 #include "ui/widgets/utf8.h"
 
 #include <QAccessible>
@@ -20,21 +19,6 @@ void InstallAccessibility() {
     QAccessible::installFactory(WindowPartAccessible);
 }
 
-QString CellTitle(CellGrid grid, int cell) {
-    QString title =
-        FromUtf8(layout::WindowGridOf(grid).CellWord) + QLatin1Char(' ') + QString::number(cell);
-    if (const std::string_view part = CellPartName(grid, cell); !part.empty())
-        title += QStringLiteral(", ") + FromUtf8(part);
-    return title;
-}
-
-QString CellAccessibleName(const TBitCell& cell) {
-    const QString bit = cell.Bit();
-    return CellTitle(cell.Grid(), cell.Number()) + QStringLiteral(", Position ") +
-           QString::number(LabelNumber(cell.Grid(), cell.Number())) +
-           (bit.isEmpty() ? QStringLiteral(", noch leer") : QStringLiteral(", Bit ") + bit);
-}
-
 QString KeysDescription() {
     QStringList keys;
     for (const WindowKey& key : WindowKeys)
@@ -46,19 +30,6 @@ void DescribeWindow(QWidget& window, const TUpDown& blockChoice) {
     window.setAccessibleDescription(KeysDescription());
     blockChoice.UpButton()->setAccessibleName(QStringLiteral("Nächster Block"));
     blockChoice.DownButton()->setAccessibleName(QStringLiteral("Vorheriger Block"));
-}
-
-void NameCells(TCellGrids& cells) {
-    for (const CellGrid grid : AllCellGrids)
-        for (int n = 1; n <= Describe(grid).Count; ++n) {
-            const TBitCell& cell = cells.Cell(grid, n);
-            cell.Widget()->setAccessibleName(CellAccessibleName(cell));
-            cell.Label()->setAccessibleName(QStringLiteral("Positionsnummer %1 über %2")
-                                                .arg(cell.Label()->text(), CellTitle(grid, n)));
-        }
-    cells.Written = [](const TBitCell& cell) {
-        cell.Widget()->setAccessibleName(CellAccessibleName(cell));
-    };
 }
 
 } // namespace bitlupe

@@ -3,16 +3,12 @@
 #include "ui/cell_hints.h"
 
 #include "core/blocks.h"
-#include "ui/accessibility.h"
-#include "ui/des_layout.h"
-#include "ui/form_zoom.h"
+#include "ui/cell_names.h"
 #include "ui/key_table.h"
-#include "ui/practice_mode.h"
+#include "ui/widgets/utf8.h"
 #include "ui/widgets/windows1252.h"
 
 #include <QHelpEvent>
-#include <QPainter>
-#include <QRegion>
 #include <QToolTip>
 
 #include <algorithm>
@@ -44,7 +40,7 @@ constexpr std::array CharacterWords = std::to_array<CharacterWord>({
 QString CharacterName(std::uint8_t code) {
     for (const CharacterWord& word : CharacterWords)
         if (word.Code == code)
-            return QString::fromUtf8(word.Word.data(), static_cast<qsizetype>(word.Word.size()));
+            return FromUtf8(word.Word);
     const QChar character = FromWindows1252(code);
     if (!character.isPrint())
         return QStringLiteral("Steuerzeichen");
@@ -180,48 +176,10 @@ QString CellHint(const TDesState& state, const TBitCell& cell) {
     return Hint(state, cell, cell.Written());
 }
 
-std::optional<CellRef> SourceOf(CellGrid grid, int cell) {
-    if (const std::optional<CellGrid> source = Describe(grid).Source)
-        return CellRef{*source, LabelNumber(grid, cell)};
-    return std::nullopt;
-}
-
-TSourceOutline::TSourceOutline(QWidget* parent, const TFormZoom& zoom)
-    : QWidget(parent), Zoom(zoom) {
-    setObjectName(QStringLiteral("SourceOutline"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
-}
-
-void TSourceOutline::Surround(const QWidget* cell) {
-    const int margin = layout::Scaled(Margin, Zoom.Percent());
-    const QPoint corner = cell->mapTo(parentWidget(), QPoint(0, 0));
-    setGeometry(QRect(corner, cell->size()).adjusted(-margin, -margin, margin, margin));
-    raise();
-    show();
-}
-
-void TSourceOutline::paintEvent(QPaintEvent*) {
-    // Dark outside, bright inside: it stands out on the blue block cells and
-    // on the white and green key bit cells alike. The two lines fill the margin, a third of it
-    // dark, and grow with the zoom.
-    const int margin = layout::Scaled(Margin, Zoom.Percent());
-    const int dark = std::max(1, margin / 3);
-    QPainter painter(this);
-    const auto ring = [&](int inset, int width, const QColor& colour) {
-        const QRect outer = rect().adjusted(inset, inset, -inset, -inset);
-        const QRegion band = QRegion(outer) - QRegion(outer.adjusted(width, width, -width, -width));
-        for (const QRect& part : band)
-            painter.fillRect(part, colour);
-    };
-    ring(0, dark, QColor(0, 0, 0));
-    ring(dark, margin - dark, QColor(255, 170, 0));
-}
-
 TCellHints::TCellHints(QObject* owner, const TCellGrids& cells, const TDesState& state,
-                       QWidget* outlineParent, const TFormZoom& zoom, const TPracticeMode& practice)
-    : QObject(owner), Grids(cells), State(state), Practice(practice) {
+                       QWidget* outlineParent, const TFormZoom& zoom,
+                       std::function<bool(CellGrid grid, int cell)> hidden)
+    : QObject(owner), Grids(cells), State(state), Hidden(std::move(hidden)) {
     Outline = new TSourceOutline(outlineParent, zoom);
     for (const CellGrid grid : AllCellGrids) {
         for (int n = 1; n <= Describe(grid).Count; ++n) {
@@ -241,8 +199,8 @@ bool TCellHints::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ToolTip: {
         const auto* help = static_cast<QHelpEvent*>(event);
         QToolTip::showText(help->globalPos(),
-                           Practice.Hidden(cell.Grid(), cell.Number()) ? HiddenHint(State, cell)
-                                                                       : CellHint(State, cell),
+                           Hidden(cell.Grid(), cell.Number()) ? HiddenHint(State, cell)
+                                                              : CellHint(State, cell),
                            static_cast<QWidget*>(watched));
         return true;
     }

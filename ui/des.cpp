@@ -6,6 +6,7 @@
 #include "ui/accessibility.h"
 #include "ui/block_marks.h"
 #include "ui/cell_hints.h"
+#include "ui/cell_names.h"
 #include "ui/control_colours.h"
 #include "ui/control_look.h"
 #include "ui/form_builder.h"
@@ -17,7 +18,9 @@
 #include "ui/message_box.h"
 #include "ui/practice_banner.h"
 #include "ui/practice_mode.h"
+#include "ui/practice_wording.h"
 #include "ui/presentation.h"
+#include "ui/source_outline.h"
 #include "ui/widgets/utf8.h"
 #include "ui/widgets/windows1252.h"
 #include "ui/window_keys.h"
@@ -127,9 +130,16 @@ void TForm1::Wire() {
     FormZoom = new TFormZoom(this, *this, Cells, ClientScroller);
     Keyboard = new TFormKeyboard(this, DeleteBitBtn);
     BlockMarks = new TBlockMarks(this, *this);
-    PracticeMode = new TPracticeMode(this, Cells, *DESStatusBar, PanelIndex(StatusPanel::Spare),
-                                     *ParityEdit, *Panel1, ClientArea, *FormZoom, *Colours);
-    new TCellHints(this, Cells, *DesState, ClientArea, *FormZoom, *PracticeMode);
+    auto* practiceOutline =
+        new TSourceOutline(ClientArea, *FormZoom, TSourceOutline::OnZoom::FollowsCell);
+    practiceOutline->setObjectName(QStringLiteral("PracticeOutline"));
+    PracticeMode = new TPracticeMode(this, Cells, *Panel1, *practiceOutline, *Colours);
+    connect(PracticeMode, &TPracticeMode::HiddenChanged, this, &TForm1::ShowKeyWithParity);
+    ShowPracticeWording(*PracticeMode, *DESStatusBar, PanelIndex(StatusPanel::Spare));
+    new TCellHints(this, Cells, *DesState, ClientArea, *FormZoom,
+                   [practice = PracticeMode](CellGrid grid, int cell) {
+                       return practice->Hidden(grid, cell);
+                   });
     new TFullScreenPause(this);
     // The practice banner stands above the view, outside what scrolls.
     Banner = new TPracticeBanner(this, *FormZoom);
@@ -144,7 +154,9 @@ void TForm1::Wire() {
     CharacterBlockUpDown->SetArrowKeys(KeySequences(KeyOf(KeyId::NextBlock)).value(0),
                                        KeySequences(KeyOf(KeyId::PreviousBlock)).value(0));
     DescribeWindow(*this, *CharacterBlockUpDown);
-    NameCells(Cells);
+    NameCells(Cells, [practice = PracticeMode](const TBitCell& cell) {
+        return practice->PracticeOf(cell.Grid(), cell.Number());
+    });
 }
 
 void TForm1::ConnectCommands() {
@@ -186,19 +198,13 @@ QWidget* TForm1::CellWidget(CellGrid grid, int cell) const {
 }
 
 // Every write passes the practice layer, which may show "?" for the bit; the lesson reads
-// back the bit that it wrote either way.
+// back the bit that it wrote either way. The layer is there before the lesson writes a cell.
 void TForm1::SetCellText(CellGrid grid, int cell, std::string_view text) {
-    const QString shown = FromWindows1252(text);
-    if (PracticeMode != nullptr)
-        PracticeMode->Write(grid, cell, shown, WritingStartingTexts);
-    else
-        Cells.Write(grid, cell, shown, WritingStartingTexts);
+    PracticeMode->Write(grid, cell, FromWindows1252(text), WritingStartingTexts);
 }
 
 std::string TForm1::CellText(CellGrid grid, int cell) const {
-    const QString text = PracticeMode != nullptr ? PracticeMode->LessonText(grid, cell)
-                                                 : Cells.Cell(grid, cell).Text();
-    return ToWindows1252(text).Bytes;
+    return ToWindows1252(PracticeMode->LessonText(grid, cell)).Bytes;
 }
 
 std::string TForm1::ShownCellText(CellGrid grid, int cell) const {
@@ -335,10 +341,21 @@ void TForm1::ParityBitBtnClick(QObject*) {
     KeyPermutationBitBtn->setEnabled(true);
     ParityBitBtn->setEnabled(false);
     RandomKeyBitBtn->setEnabled(false);
-    const std::string line = AddParityBits(*DesState, ChosenParityKind());
-    ParityEdit->SetText(QString::fromStdString(line));
+    AddParityBits(*DesState, ChosenParityKind());
     ShowKeyBits(*DesState, *this);
+    ShowKeyWithParity();
     ShowKeyPermutation(*DesState, *this);
+}
+
+// The key that the key bit cells hold, with its parity bits; a parity bit that practice mode
+// hides would give itself away there, and stands as it does in its cell.
+void TForm1::ShowKeyWithParity() {
+    const QString line = QString::fromStdString(ParityLine(
+        KeyInCells(*this),
+        [this](int cell) { return PracticeMode->Hidden(CellGrid::KeyBitEdits, cell); },
+        HiddenSign));
+    if (line != ParityEdit->text())
+        ParityEdit->SetText(line);
 }
 
 void TForm1::RetryBitBtnClick(QObject*) {

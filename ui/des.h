@@ -71,6 +71,7 @@ private:
     void Wire();
     void ConnectCommands();
     ParityKind ChosenParityKind() const;
+    void ShowKeyWithParity();
     void ShowStartingCells();
 
     std::unique_ptr<TDesState> OwnState;

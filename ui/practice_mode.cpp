@@ -2,12 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/practice_mode.h"
 
-#include "ui/accessibility.h"
-#include "ui/cell_hints.h"
 #include "ui/control_colours.h"
-#include "ui/form_zoom.h"
-#include "ui/widgets/edit.h"
-#include "ui/widgets/status_bar.h"
+#include "ui/source_outline.h"
 
 #include <algorithm>
 #include <tuple>
@@ -15,10 +11,12 @@
 namespace bitlupe {
 namespace {
 
-const QString HiddenText = QStringLiteral("?");
+using Stage = CellPractice::Stage;
+
+const QString HiddenText = QString(QLatin1Char(HiddenSign));
 // A prediction is shown with the question still open; a revealed bit then with a sign, so
 // right and wrong differ by more than a colour.
-const QString PredictionMark = QStringLiteral("?");
+const QString PredictionMark = HiddenText;
 const QString RightMark = QStringLiteral("✔");
 const QString WrongMark = QStringLiteral("✘");
 // And in a colour of its own, which no grid has, that a class tells apart across the room: black
@@ -38,10 +36,6 @@ const QWidget* ColumnOf(const QWidget* widget, const QWidget& columns) {
     return widget;
 }
 
-QString Position(CellGrid grid, int number) {
-    return QStringLiteral(", Position %1").arg(LabelNumber(grid, number));
-}
-
 } // namespace
 
 bool TPracticeMode::Hideable(CellGrid grid, int number) {
@@ -51,18 +45,9 @@ bool TPracticeMode::Hideable(CellGrid grid, int number) {
     return IsParityCell(grid, number);
 }
 
-TPracticeMode::TPracticeMode(QObject* owner, TCellGrids& cells, TStatusBar& bar, int panel,
-                             TEdit& keyWithParity, const QWidget& columns, QWidget* outlineParent,
-                             const TFormZoom& zoom, TControlColours& colours)
-    : QObject(owner), Cells(cells), Colours(colours), Bar(bar), Panel(panel),
-      KeyWithParity(keyWithParity), DesignText(bar.PanelText(panel)),
-      Outline(new TSourceOutline(outlineParent, zoom)) {
-    Outline->setObjectName(QStringLiteral("PracticeOutline"));
-    // The cells move and grow with the zoom; the outline goes with its cell.
-    connect(&zoom, &TFormZoom::Zoomed, this, [this] {
-        if (Outline->isVisible() && OutlinedCell != nullptr)
-            Outline->Surround(OutlinedCell);
-    });
+TPracticeMode::TPracticeMode(QObject* owner, TCellGrids& cells, const QWidget& columns,
+                             TSourceOutline& outline, TControlColours& colours)
+    : QObject(owner), Cells(cells), Colours(colours), Outline(&outline) {
     for (const CellGrid grid : AllCellGrids)
         for (int n = 1; n <= Describe(grid).Count; ++n)
             if (Hideable(grid, n))
@@ -108,73 +93,82 @@ void TPracticeMode::SetOn(bool on) {
         return;
     if (!on) {
         RevealAll();
-        for (Slot& slot : Order)
-            if (!slot.MarkedBit.isEmpty()) {
-                Cells.Write(slot.Cell->Grid(), slot.Cell->Number(), slot.MarkedBit, false);
-                ForgetMark(slot);
-            }
+        // A revealed cell's sign and name told of the prediction and where its bit came from;
+        // the plain window does not.
+        for (Slot& slot : Order) {
+            if (slot.Practice.At != Stage::Revealed)
+                continue;
+            const bool marked = !slot.Practice.Prediction.isEmpty();
+            const QString bit = slot.Practice.Bit;
+            ForgetMark(slot);
+            slot.Practice = {};
+            if (marked)
+                Cells.Write(slot.Cell->Grid(), slot.Cell->Number(), bit, false);
+            else
+                NameCell(*slot.Cell, slot.Practice);
+        }
     }
     IsOn = on;
-    Predicted = 0;
+    Predictions = 0;
     Right = 0;
-    ForgetCurrent();
+    const bool hadCurrent = ForgetCurrent();
     // Turned on over a lesson already shown, the derived bits on screen are hidden too: the
     // class works out the block it is looking at.
     if (on)
         for (const Slot& slot : Order)
             if (const QString bit = slot.Cell->Bit(); !bit.isEmpty())
                 Write(slot.Cell->Grid(), slot.Cell->Number(), bit, false);
-    if (!on)
-        // A revealed cell's name told where its bit came from; the plain window does not.
-        for (const Slot& slot : Order)
-            slot.Cell->Widget()->setAccessibleName(CellAccessibleName(*slot.Cell));
-    ShowWording();
+    if (hadCurrent)
+        emit CurrentChanged(nullptr);
+    emit Switched(on);
 }
 
 void TPracticeMode::Write(CellGrid grid, int number, const QString& text, bool startingText) {
     Slot* slot = SlotOf(grid, number);
-    if (slot != nullptr && IsCurrent(*slot))
-        ForgetCurrent();
-    if (slot != nullptr) {
-        slot->Prediction.clear();
-        ForgetMark(*slot);
-    }
-    if (slot == nullptr || !IsOn || startingText || !IsBit(text)) {
-        if (slot != nullptr)
-            slot->HiddenBit.clear();
+    if (slot == nullptr) {
         Cells.Write(grid, number, text, startingText);
-    } else {
-        slot->HiddenBit = text;
-        Cells.Write(grid, number, HiddenText, false);
-        slot->Cell->Widget()->setAccessibleName(CellTitle(grid, number) + Position(grid, number) +
-                                                QStringLiteral(", verdeckt"));
+        return;
     }
-    if (IsOn)
-        ShowWording();
+    const bool wasCurrent = IsCurrent(*slot) && ForgetCurrent();
+    const bool wasHidden = slot->Practice.At == Stage::Hidden;
+    const bool hide = IsOn && !startingText && IsBit(text);
+    ForgetMark(*slot);
+    slot->Practice = hide ? CellPractice{Stage::Hidden, text, {}} : CellPractice{};
+    if (hide)
+        Cells.Write(grid, number, HiddenText, false);
+    else
+        Cells.Write(grid, number, text, startingText);
+    if (hide != wasHidden)
+        emit HiddenChanged();
+    if (wasCurrent)
+        emit CurrentChanged(nullptr);
 }
 
 QString TPracticeMode::LessonText(CellGrid grid, int number) const {
-    if (const Slot* slot = SlotOf(grid, number); slot != nullptr) {
-        if (!slot->HiddenBit.isEmpty())
-            return slot->HiddenBit;
-        if (!slot->MarkedBit.isEmpty())
-            return slot->MarkedBit;
-    }
+    if (const Slot* slot = SlotOf(grid, number);
+        slot != nullptr && slot->Practice.At != Stage::Plain)
+        return slot->Practice.Bit;
     return Cells.Cell(grid, number).Text();
 }
 
 bool TPracticeMode::Hidden(CellGrid grid, int number) const {
     const Slot* slot = SlotOf(grid, number);
-    return slot != nullptr && !slot->HiddenBit.isEmpty();
+    return slot != nullptr && slot->Practice.At == Stage::Hidden;
 }
 
 int TPracticeMode::HiddenCount() const {
-    return static_cast<int>(std::count_if(
-        Order.begin(), Order.end(), [](const Slot& slot) { return !slot.HiddenBit.isEmpty(); }));
+    return static_cast<int>(std::count_if(Order.begin(), Order.end(), [](const Slot& slot) {
+        return slot.Practice.At == Stage::Hidden;
+    }));
 }
 
 const TBitCell* TPracticeMode::Current() const {
     return CurrentIndex < 0 ? nullptr : Order[static_cast<std::size_t>(CurrentIndex)].Cell;
+}
+
+CellPractice TPracticeMode::PracticeOf(CellGrid grid, int number) const {
+    const Slot* slot = SlotOf(grid, number);
+    return slot != nullptr ? slot->Practice : CellPractice{};
 }
 
 bool TPracticeMode::IsCurrent(const Slot& slot) const {
@@ -188,8 +182,9 @@ void TPracticeMode::RevealNext() {
         Reveal(Order[static_cast<std::size_t>(CurrentIndex)]);
         return;
     }
-    const auto next = std::find_if(Order.begin(), Order.end(),
-                                   [](const Slot& slot) { return !slot.HiddenBit.isEmpty(); });
+    const auto next = std::find_if(Order.begin(), Order.end(), [](const Slot& slot) {
+        return slot.Practice.At == Stage::Hidden;
+    });
     if (next != Order.end())
         MakeCurrent(static_cast<int>(next - Order.begin()));
 }
@@ -198,33 +193,31 @@ void TPracticeMode::Predict(const QString& bit) {
     if (CurrentIndex < 0 || !IsBit(bit))
         return;
     Slot& slot = Order[static_cast<std::size_t>(CurrentIndex)];
-    slot.Prediction = bit;
-    const CellGrid grid = slot.Cell->Grid();
-    const int number = slot.Cell->Number();
-    Cells.Write(grid, number, bit + PredictionMark, false);
-    QWidget* widget = slot.Cell->Widget();
-    widget->setAccessibleName(CellTitle(grid, number) + Position(grid, number) +
-                              QStringLiteral(", verdeckt, vorhergesagt ") + bit);
-    if (widget->hasFocus()) {
+    slot.Practice.Prediction = bit;
+    Cells.Write(slot.Cell->Grid(), slot.Cell->Number(), bit + PredictionMark, false);
+    // The name changed while the cell had the focus: a screen reader speaks it again.
+    if (QWidget* widget = slot.Cell->Widget(); widget->hasFocus()) {
         widget->clearFocus();
         widget->setFocus(Qt::OtherFocusReason);
     }
-    ShowWording();
+    emit Predicted(*slot.Cell, bit);
 }
 
 void TPracticeMode::RevealAll() {
     for (Slot& slot : Order)
-        if (!slot.HiddenBit.isEmpty())
+        if (slot.Practice.At == Stage::Hidden)
             Reveal(slot);
-    ForgetCurrent();
+    if (ForgetCurrent())
+        emit CurrentChanged(nullptr);
 }
 
 void TPracticeMode::MakeCurrent(int index) {
     CurrentIndex = index;
-    QWidget* cell = Order[static_cast<std::size_t>(index)].Cell->Widget();
+    const TBitCell& current = *Order[static_cast<std::size_t>(index)].Cell;
+    QWidget* cell = current.Widget();
     // The cell to work on is outlined and, where it can, takes the focus so that a screen
     // reader speaks it; the key bit cells are disabled edits, which cannot.
-    Surround(cell);
+    Outline->Surround(cell);
     cell->setFocus(Qt::OtherFocusReason);
     // A text field that kept the focus would take the class's 0 or 1 as text, into the
     // lesson's input; without it they reach the window as predictions.
@@ -232,105 +225,53 @@ void TPracticeMode::MakeCurrent(int index) {
         if (QWidget* typing = cell->window()->focusWidget();
             typing != nullptr && typing->testAttribute(Qt::WA_InputMethodEnabled))
             typing->clearFocus();
-    ShowWording();
+    emit CurrentChanged(&current);
 }
 
-void TPracticeMode::Surround(const QWidget* cell) {
-    OutlinedCell = cell;
-    Outline->Surround(cell);
-}
-
-void TPracticeMode::ForgetCurrent() {
+bool TPracticeMode::ForgetCurrent() {
+    const bool had = CurrentIndex >= 0;
     CurrentIndex = -1;
     Outline->hide();
+    return had;
 }
 
 void TPracticeMode::Reveal(Slot& slot) {
-    const QString bit = slot.HiddenBit;
-    slot.HiddenBit.clear();
-    const CellGrid grid = slot.Cell->Grid();
-    const int number = slot.Cell->Number();
-    const bool wasCurrent = IsCurrent(slot);
-    QString told;
-    if (slot.Prediction.isEmpty()) {
-        Cells.Write(grid, number, bit, false);
-        told = CellAccessibleName(*slot.Cell);
+    CellPractice& practice = slot.Practice;
+    practice.At = Stage::Revealed;
+    const TBitCell& cell = *slot.Cell;
+    Verdict verdict = Verdict::Unpredicted;
+    if (practice.Prediction.isEmpty()) {
+        Cells.Write(cell.Grid(), cell.Number(), practice.Bit, false);
     } else {
-        const bool right = slot.Prediction == bit;
-        ++Predicted;
+        const bool right = practice.Prediction == practice.Bit;
+        verdict = right ? Verdict::Right : Verdict::Wrong;
+        ++Predictions;
         Right += right ? 1 : 0;
-        slot.MarkedBit = bit;
-        Cells.Write(grid, number, bit + (right ? RightMark : WrongMark), false);
-        Colours.Mark(slot.Cell->Widget(), MarkText, right ? RightBackground : WrongBackground);
-        told = CellTitle(grid, number) + Position(grid, number) + QStringLiteral(", Bit ") + bit +
-               (right ? QStringLiteral(", richtig vorhergesagt")
-                      : QStringLiteral(", falsch vorhergesagt: ") + slot.Prediction);
-        slot.Prediction.clear();
+        Cells.Write(cell.Grid(), cell.Number(), practice.Bit + (right ? RightMark : WrongMark),
+                    false);
+        Colours.Mark(cell.Widget(), MarkText, right ? RightBackground : WrongBackground);
     }
-    QWidget* widget = slot.Cell->Widget();
-    widget->setAccessibleName(told);
-    if (const std::optional<CellRef> source = SourceOf(grid, number)) {
-        widget->setAccessibleName(told + QStringLiteral(", aus ") +
-                                  CellTitle(source->Grid, source->Cell));
-        if (wasCurrent)
-            Surround(Cells.Cell(source->Grid, source->Cell).Widget());
-    } else if (wasCurrent) {
-        Outline->hide();
-    }
+    const bool wasCurrent = IsCurrent(slot);
     if (wasCurrent) {
+        // The outline moves on to the cell that the bit came from.
+        if (const std::optional<CellRef> source = SourceOf(cell.Grid(), cell.Number()))
+            Outline->Surround(Cells.Cell(source->Grid, source->Cell).Widget());
+        else
+            Outline->hide();
         CurrentIndex = -1;
         // The name changed while the cell had the focus: a screen reader speaks it again.
-        widget->clearFocus();
-        widget->setFocus(Qt::OtherFocusReason);
+        cell.Widget()->clearFocus();
+        cell.Widget()->setFocus(Qt::OtherFocusReason);
     }
-    ShowWording();
+    emit Revealed(cell, verdict);
+    emit HiddenChanged();
+    if (wasCurrent)
+        emit CurrentChanged(nullptr);
 }
 
 void TPracticeMode::ForgetMark(Slot& slot) {
-    if (slot.MarkedBit.isEmpty())
-        return;
-    slot.MarkedBit.clear();
-    Colours.Unmark(slot.Cell->Widget());
-}
-
-void TPracticeMode::ShowWording() {
-    ShowKeyWithParity();
-    if (!IsOn) {
-        Bar.SetPanelText(Panel, DesignText);
-        return;
-    }
-    const int hidden = HiddenCount();
-    QString text = QStringLiteral("Übungsmodus");
-    if (hidden == 1)
-        text += QStringLiteral(": 1 Bit verdeckt");
-    else if (hidden > 1)
-        text += QStringLiteral(": %1 Bits verdeckt").arg(hidden);
-    // Said here as well, for the key bit cells cannot take the focus.
-    if (const TBitCell* current = Current())
-        text += QStringLiteral(", aktuell ") + CellTitle(current->Grid(), current->Number());
-    if (Predicted > 0)
-        text += QStringLiteral("; %1 von %2 richtig").arg(Right).arg(Predicted);
-    Bar.SetPanelText(Panel, text);
-}
-
-// The key with its parity bits would give the hidden parity bits away: each one stands there
-// as a "?" while its cell is hidden, and as its bit again once it is revealed.
-void TPracticeMode::ShowKeyWithParity() {
-    QString line = KeyWithParity.text();
-    const QString before = line;
-    for (int group = 1; group * 8 <= Describe(CellGrid::KeyBitEdits).Count; ++group) {
-        const int number = group * 8;
-        const Slot* slot = SlotOf(CellGrid::KeyBitEdits, number);
-        const qsizetype at = (group - 1) * 9 + 7; // groups of eight, a space between
-        if (slot == nullptr || at >= line.size())
-            continue;
-        const QString bit =
-            slot->HiddenBit.isEmpty() ? LessonText(CellGrid::KeyBitEdits, number) : HiddenText;
-        if (bit.size() == 1 && (bit == HiddenText || IsBit(bit)))
-            line[at] = bit[0];
-    }
-    if (line != before)
-        KeyWithParity.SetText(line);
+    if (slot.Practice.At == Stage::Revealed && !slot.Practice.Prediction.isEmpty())
+        Colours.Unmark(slot.Cell->Widget());
 }
 
 } // namespace bitlupe

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/bit_cells.h"
+#include "ui/cell_names.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,32 +13,34 @@
 #include <array>
 #include <vector>
 
-class TEdit;
-class TStatusBar;
-
 namespace bitlupe {
 
 class TControlColours;
-class TFormZoom;
 class TSourceOutline;
+
+// What a hidden cell shows in place of its bit.
+inline constexpr char HiddenSign = '?';
 
 // Practice mode: the class works out a derived bit before the window shows it. Every cell
 // write of the lesson passes here on its way to the cells; while practice mode is on, a bit
 // written into a cell that a rule derives (the first rows of IP and of the left half, the
 // parity bits, PC-1) is kept here and the cell shows "?" until it is revealed. The lesson's
 // commands never learn of it: they read back the bits that they wrote.
+// What happens is told by the signals, each once the change is complete; the cells' names come
+// from PracticeOf.
 class TPracticeMode : public QObject {
     Q_OBJECT
 
 public:
-    // The practice wording goes into the status panel `panel` of `bar`, whose text is given
-    // back when practice mode ends. `keyWithParity` shows the key with its parity bits as
-    // eight groups of eight; a hidden parity bit is hidden there too. `columns` holds the window's
-    // columns side by side: the reading order runs down the left column, then down the right one.
-    // A revealed prediction colours its cell through `colours`, until the cell is written again.
-    TPracticeMode(QObject* owner, TCellGrids& cells, TStatusBar& bar, int panel,
-                  TEdit& keyWithParity, const QWidget& columns, QWidget* outlineParent,
-                  const TFormZoom& zoom, TControlColours& colours);
+    enum class Verdict { Unpredicted, Right, Wrong };
+    Q_ENUM(Verdict)
+
+    // `columns` holds the window's columns side by side: the reading order runs down the left
+    // column, then down the right one. `outline` marks the current cell, then the source of its
+    // revealed bit. A revealed prediction colours its cell through `colours`, until the cell is
+    // written again.
+    TPracticeMode(QObject* owner, TCellGrids& cells, const QWidget& columns,
+                  TSourceOutline& outline, TControlColours& colours);
 
     bool On() const { return IsOn; }
     // Leaving practice mode reveals every hidden bit, so the window is again exactly what
@@ -61,42 +64,46 @@ public:
     int HiddenCount() const;
     // The current cell, or nullptr.
     const TBitCell* Current() const;
+    // Revealed bits that had a prediction since practice mode began, and the right ones.
+    int PredictedCount() const { return Predictions; }
+    int RightCount() const { return Right; }
+    // What practice mode does with the cell, for its name.
+    CellPractice PracticeOf(CellGrid grid, int number) const;
 
     static bool Hideable(CellGrid grid, int number);
+
+signals:
+    void Switched(bool on);
+    // A cell's bit was hidden, or a hidden one is shown again.
+    void HiddenChanged();
+    void CurrentChanged(const TBitCell* current);
+    void Predicted(const TBitCell& cell, const QString& bit);
+    void Revealed(const TBitCell& cell, TPracticeMode::Verdict verdict);
 
 private:
     struct Slot {
         TBitCell* Cell = nullptr;
-        QString HiddenBit; // empty while the cell shows what the lesson wrote
-        QString Prediction;
-        QString MarkedBit; // the bit while the cell shows it with the prediction's sign
+        CellPractice Practice;
     };
 
     Slot* SlotOf(CellGrid grid, int number);
     const Slot* SlotOf(CellGrid grid, int number) const;
     bool IsCurrent(const Slot& slot) const;
     void Reveal(Slot& slot);
-    // The cell shows the lesson's bit again without the prediction's sign and colour.
+    // The cell no longer shows a prediction's sign and colour; the caller writes it next.
     void ForgetMark(Slot& slot);
     void MakeCurrent(int index);
-    void Surround(const QWidget* cell);
-    void ForgetCurrent();
-    void ShowWording();
-    void ShowKeyWithParity();
+    // True when there was a current cell.
+    bool ForgetCurrent();
 
     TCellGrids& Cells;
     TControlColours& Colours;
-    TStatusBar& Bar;
-    int Panel;
-    TEdit& KeyWithParity;
-    QString DesignText;
     std::vector<Slot> Order; // every hideable cell, in reading order
     std::array<std::vector<int>, AllCellGrids.size()> SlotIndex; // -1: not hideable
     QPointer<TSourceOutline> Outline;
-    const QWidget* OutlinedCell = nullptr;
     bool IsOn = false;
     int CurrentIndex = -1;
-    int Predicted = 0; // revealed bits that had a prediction, since practice mode began
+    int Predictions = 0; // revealed bits that had a prediction, since practice mode began
     int Right = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 namespace bitlupe {
 namespace {
@@ -93,6 +94,58 @@ INSTANTIATE_TEST_SUITE_P(
                    "11111111"
                    "00000000"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+struct ConcealedCase {
+    const char* Name;
+    std::set<int> Concealed; // parity cells
+    std::string Line;
+    friend void PrintTo(const ConcealedCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class ParityLineTest : public KeyTest, public ::testing::WithParamInterface<ConcealedCase> {};
+
+// A concealed parity bit takes the mask in its own place, and nothing else moves.
+TEST_P(ParityLineTest, MasksTheConcealedParityBitsInPlace) {
+    const ConcealedCase& c = GetParam();
+    State->Key56 = MixedKey;
+    AddParityBits(*State, ParityKind::Odd);
+    const auto concealed = [&c](int cell) {
+        EXPECT_EQ(cell % 8, 0) << "asked for the key bit cell " << cell;
+        return c.Concealed.count(cell) > 0;
+    };
+    EXPECT_EQ(ParityLine(State->Key64, concealed, '?'), c.Line);
+    EXPECT_EQ(ParityLine(State->Key64.substr(1), concealed, '?'), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Concealed, ParityLineTest,
+    ::testing::Values(ConcealedCase{"None",
+                                    {},
+                                    "10000000 11000001 11100000 11110001 11111000 11111101 "
+                                    "11111110 00000001 "},
+                      ConcealedCase{"FirstAndLast",
+                                    {8, 64},
+                                    "1000000? 11000001 11100000 11110001 11111000 11111101 "
+                                    "11111110 0000000? "},
+                      ConcealedCase{"All",
+                                    {8, 16, 24, 32, 40, 48, 56, 64},
+                                    "1000000? 1100000? 1110000? 1111000? 1111100? 1111110? "
+                                    "1111111? 0000000? "}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The key bit cells hold a key once every one of them holds a bit; their starting numbers,
+// the cell 1's "1" among them, are none.
+TEST_F(KeyTest, KeyInCellsIsTheKeyThatTheKeyBitCellsShow) {
+    EXPECT_EQ(KeyInCells(Cells), "");
+    State->Key56 = MixedKey;
+    AddParityBits(*State, ParityKind::Even);
+    ShowKeyBits(*State, Cells);
+    EXPECT_EQ(KeyInCells(Cells), State->Key64);
+    Cells.SetCellText(CellGrid::KeyBitEdits, 64, StartingCellText(CellGrid::KeyBitEdits, 64));
+    EXPECT_EQ(KeyInCells(Cells), "");
+    Cells.SetCellText(CellGrid::KeyBitEdits, 64, "?");
+    EXPECT_EQ(KeyInCells(Cells), "");
+}
 
 TEST_F(KeyTest, EveryGroupGetsTheParityOfItsKind) {
     ScriptedRandom random({1, 0, 1, 1, 0, 0, 1, 0, 1, 1, 1});

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/form_fixture.h"
 #include "ui/accessibility.h"
-#include "ui/cell_hints.h"
+#include "ui/source_outline.h"
 
 #include <QToolTip>
 

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Bitlupe developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/form_fixture.h"
-#include "ui/cell_hints.h"
 #include "ui/des_layout.h"
 #include "ui/practice_mode.h"
 
@@ -9,6 +8,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -522,6 +522,119 @@ TEST_F(PracticeModeTest, PredictionsAreShownMarkedByASignAndCounted) {
             << "cell " << n;
     }
     EXPECT_NE(Form->ShownCellText(CellGrid::IPBitPanels, 1), "?");
+}
+
+// What practice mode tells, step by step: each change once, when it is complete, and nothing
+// where nothing changed.
+TEST_F(PracticeModeTest, TellsEveryChangeOnceItIsComplete) {
+    TPracticeMode& practice = Form->Practice();
+    std::vector<std::string> told;
+    const auto name = [](const TBitCell* cell) {
+        return cell == nullptr ? std::string("none") : cell->Widget()->objectName().toStdString();
+    };
+    QObject::connect(&practice, &TPracticeMode::Switched, Form.get(),
+                     [&told](bool on) { told.push_back(on ? "on" : "off"); });
+    QObject::connect(&practice, &TPracticeMode::HiddenChanged, Form.get(),
+                     [&told] { told.push_back("hidden"); });
+    QObject::connect(&practice, &TPracticeMode::CurrentChanged, Form.get(),
+                     [&](const TBitCell* cell) { told.push_back("current " + name(cell)); });
+    QObject::connect(&practice, &TPracticeMode::Predicted, Form.get(),
+                     [&](const TBitCell& cell, const QString& bit) {
+                         told.push_back("predicted " + name(&cell) + " " + bit.toStdString());
+                     });
+    QObject::connect(&practice, &TPracticeMode::Revealed, Form.get(),
+                     [&](const TBitCell& cell, TPracticeMode::Verdict verdict) {
+                         const char* said[] = {"unpredicted", "right", "wrong"};
+                         told.push_back("revealed " + name(&cell) + " " +
+                                        said[static_cast<int>(verdict)]);
+                     });
+    const auto guess = [this](int cell, bool right) {
+        const bool one = (Form->CellText(CellGrid::IPBitPanels, cell) == "1") == right;
+        QTest::keyClick(Form.get(), one ? Qt::Key_1 : Qt::Key_0);
+        return std::string(one ? "1" : "0");
+    };
+    // Off, every hidden bit is revealed in reading order, without a guess.
+    const auto revealedRows = [] {
+        std::vector<std::string> all;
+        for (const char* grid : {"IPBitPanels", "HalvesPanels"})
+            for (int n = 1; n <= 8; ++n)
+                all.insert(all.end(),
+                           {"revealed " + std::string(grid) + std::to_string(n) + " unpredicted",
+                            "hidden"});
+        return all;
+    };
+    struct Step {
+        const char* Name;
+        std::function<std::vector<std::string>()> Do; // what it should tell
+    };
+    const Step steps[] = {
+        {"on",
+         [&] {
+             Press(*Form, Qt::Key_F7);
+             return std::vector<std::string>{"on"};
+         }},
+        {"convert",
+         [&] {
+             Convert();
+             return std::vector<std::string>(16, "hidden");
+         }},
+        {"next",
+         [&] {
+             Press(*Form, Qt::Key_F8);
+             return std::vector<std::string>{"current IPBitPanels1"};
+         }},
+        {"right guess",
+         [&] { return std::vector<std::string>{"predicted IPBitPanels1 " + guess(1, true)}; }},
+        {"reveal",
+         [&] {
+             Press(*Form, Qt::Key_F8);
+             return std::vector<std::string>{"revealed IPBitPanels1 right", "hidden",
+                                             "current none"};
+         }},
+        {"next and reveal unguessed",
+         [&] {
+             Press(*Form, Qt::Key_F8);
+             Press(*Form, Qt::Key_F8);
+             return std::vector<std::string>{"current IPBitPanels2",
+                                             "revealed IPBitPanels2 unpredicted", "hidden",
+                                             "current none"};
+         }},
+        {"wrong guess",
+         [&] {
+             Press(*Form, Qt::Key_F8);
+             const std::string bit = guess(3, false);
+             Press(*Form, Qt::Key_F8);
+             return std::vector<std::string>{
+                 "current IPBitPanels3", "predicted IPBitPanels3 " + bit,
+                 "revealed IPBitPanels3 wrong", "hidden", "current none"};
+         }},
+        // The next block hides the three revealed bits again and takes the current cell away;
+        // the bits still hidden stay so, without a word.
+        {"next block",
+         [&] {
+             EXPECT_EQ(practice.PredictedCount(), 2);
+             EXPECT_EQ(practice.RightCount(), 1);
+             Press(*Form, Qt::Key_F8);
+             PressUp();
+             return std::vector<std::string>{"current IPBitPanels4", "hidden", "hidden", "hidden",
+                                             "current none"};
+         }},
+        {"off",
+         [&] {
+             Press(*Form, Qt::Key_F7);
+             std::vector<std::string> all = revealedRows();
+             all.push_back("off");
+             return all;
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        told.clear();
+        const std::vector<std::string> expected = step.Do();
+        QApplication::processEvents();
+        EXPECT_EQ(told, expected);
+    }
+    EXPECT_EQ(practice.PredictedCount(), 0) << "the tally starts afresh with practice mode";
 }
 
 // The keypad's 0 and 1 predict as the digits above the letters do; in a memo they are typed.

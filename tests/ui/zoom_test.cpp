@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/des_tables.h"
 #include "tests/ui/form_fixture.h"
-#include "ui/cell_hints.h"
 #include "ui/des_layout.h"
 #include "ui/presentation.h"
+#include "ui/source_outline.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
