@@ -3,6 +3,7 @@
 #include "ui/cell_hints.h"
 
 #include "core/blocks.h"
+#include "core/characters.h"
 #include "ui/accessibility.h"
 #include "ui/des_layout.h"
 #include "ui/form_zoom.h"
@@ -26,25 +27,9 @@ namespace {
 const QString ConvertCommand = QStringLiteral("„Umwandeln in Binärmuster“");
 const QString ParityCommand = QStringLiteral("„Generierung Parity-Bit“");
 
-struct CharacterWord {
-    std::uint8_t Code;
-    std::string_view Word;
-};
-
-// Characters that show nothing, or nothing recognisable, between quotes.
-constexpr std::array CharacterWords = std::to_array<CharacterWord>({
-    {9, "Tabulator"},
-    {10, "Zeilenvorschub LF"},
-    {13, "Wagenrücklauf CR"},
-    {32, "Leerzeichen"},
-    {160, "geschütztes Leerzeichen"},
-    {173, "weicher Trennstrich"},
-});
-
 QString CharacterName(std::uint8_t code) {
-    for (const CharacterWord& word : CharacterWords)
-        if (word.Code == code)
-            return QString::fromUtf8(word.Word.data(), static_cast<qsizetype>(word.Word.size()));
+    if (const CharacterWord* word = FindCharacterWord(code))
+        return QString::fromUtf8(word->Word.data(), static_cast<qsizetype>(word->Word.size()));
     const QChar character = FromWindows1252(code);
     if (!character.isPrint())
         return QStringLiteral("Steuerzeichen");
