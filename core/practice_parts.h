@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/cell_grids.h"
+#include "core/enum_tables.h"
 
 #include <array>
 #include <cstddef>
@@ -32,6 +33,10 @@ inline constexpr std::array DerivedKindDescriptions = std::to_array<DerivedKindD
     {DerivedKind::Parity, CellGrid::KeyBitEdits, "Paritätsbits", "Parität"},
     {DerivedKind::PermutedChoice1, CellGrid::KeyPermutationPanels, "PC-1", "PC-1"},
 });
+
+static_assert(FollowsTheEnum(DerivedKindDescriptions, AllDerivedKinds,
+                             &DerivedKindDescription::Kind),
+              "one description per kind, in the enum's order");
 
 constexpr const DerivedKindDescription& Describe(DerivedKind kind) {
     return DerivedKindDescriptions[static_cast<std::size_t>(kind)];
@@ -82,19 +87,9 @@ constexpr const PracticePartDescription& Describe(PracticePart part) {
     return PracticePartDescriptions[static_cast<std::size_t>(part)];
 }
 
-constexpr bool PartsFollowTheirEnums() {
-    for (std::size_t i = 0; i < AllPracticeParts.size(); ++i)
-        if (PracticePartDescriptions[i].Part != AllPracticeParts[i] ||
-            static_cast<std::size_t>(AllPracticeParts[i]) != i)
-            return false;
-    for (std::size_t i = 0; i < AllDerivedKinds.size(); ++i)
-        if (DerivedKindDescriptions[i].Kind != AllDerivedKinds[i] ||
-            static_cast<std::size_t>(AllDerivedKinds[i]) != i)
-            return false;
-    return PracticePartDescriptions.size() == AllPracticeParts.size() &&
-           DerivedKindDescriptions.size() == AllDerivedKinds.size();
-}
-static_assert(PartsFollowTheirEnums(), "one description per part and kind, in the enum's order");
+static_assert(FollowsTheEnum(PracticePartDescriptions, AllPracticeParts,
+                             &PracticePartDescription::Part),
+              "one description per part, in the enum's order");
 
 // The part after this one, the last followed by the first: one key runs through them all.
 PracticePart NextPart(PracticePart part);

@@ -24,12 +24,12 @@ const std::string StartingText = "Verschiebe niemals auf morgen, was sich \r\n"
                                  "bermorgen verschieben \r\n"
                                  "l\xE4sst.\r\n";
 
+// The longest text the window converts, the words repeated without a line break.
 const std::string LongestText = [] {
-    const std::string words = "Bitlupe zeigt DES Bit fuer Bit. ";
-    std::string text;
-    while (text.size() < MaxCharCount)
-        text += words;
-    text.resize(MaxCharCount);
+    const std::string_view words = "Bitlupe zeigt DES Bit fuer Bit. ";
+    std::string text(MaxCharCount, ' ');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        text[i] = words[i % words.size()];
     return text;
 }();
 
