@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/enum_tables.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -67,14 +69,8 @@ constexpr const CellGridDescription& Describe(CellGrid grid) {
     return CellGridDescriptions[static_cast<std::size_t>(grid)];
 }
 
-constexpr bool DescriptionsFollowTheEnum() {
-    for (std::size_t i = 0; i < AllCellGrids.size(); ++i)
-        if (CellGridDescriptions[i].Grid != AllCellGrids[i] ||
-            static_cast<std::size_t>(AllCellGrids[i]) != i)
-            return false;
-    return CellGridDescriptions.size() == AllCellGrids.size();
-}
-static_assert(DescriptionsFollowTheEnum(), "one description per grid, in the enum's order");
+static_assert(FollowsTheEnum(CellGridDescriptions, AllCellGrids, &CellGridDescription::Grid),
+              "one description per grid, in the enum's order");
 
 // The number above cell n (1-based) of the grid.
 int LabelNumber(CellGrid grid, int cell);

@@ -3,6 +3,7 @@
 #include "ui/cell_hints.h"
 
 #include "core/blocks.h"
+#include "core/characters.h"
 #include "ui/cell_names.h"
 #include "ui/key_table.h"
 #include "ui/widgets/utf8.h"
@@ -22,25 +23,9 @@ namespace {
 const QString ConvertCommand = QStringLiteral("„Umwandeln in Binärmuster“");
 const QString ParityCommand = QStringLiteral("„Generierung Parity-Bit“");
 
-struct CharacterWord {
-    std::uint8_t Code;
-    std::string_view Word;
-};
-
-// Characters that show nothing, or nothing recognisable, between quotes.
-constexpr std::array CharacterWords = std::to_array<CharacterWord>({
-    {9, "Tabulator"},
-    {10, "Zeilenvorschub LF"},
-    {13, "Wagenrücklauf CR"},
-    {32, "Leerzeichen"},
-    {160, "geschütztes Leerzeichen"},
-    {173, "weicher Trennstrich"},
-});
-
 QString CharacterName(std::uint8_t code) {
-    for (const CharacterWord& word : CharacterWords)
-        if (word.Code == code)
-            return FromUtf8(word.Word);
+    if (const CharacterWord* word = FindCharacterWord(code))
+        return FromUtf8(word->Word);
     const QChar character = FromWindows1252(code);
     if (!character.isPrint())
         return QStringLiteral("Steuerzeichen");

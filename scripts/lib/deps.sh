@@ -26,6 +26,9 @@ BITLUPE_TEST_PACKAGES=(
   qt6ct
   # Reads the lesson picture back from the X clipboard in the end-to-end tests.
   xclip
+  # The office program that the worksheet test pastes into, and pdftoppm and pdfinfo, which
+  # render and measure the page it prints.
+  libreoffice-writer poppler-utils
   build-essential debhelper lintian man-db
 )
 

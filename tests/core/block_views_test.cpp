@@ -14,13 +14,7 @@ namespace {
 using testing::CellStore;
 using testing::ScriptedRandom;
 
-// The block position that IP cell (row, cell) of the 8 x 8 grid takes its bit from, both counted
-// from 1, by the rule the table is built on: its rows read the block's columns 2, 4, 6, 8, then
-// 1, 3, 5, 7, each from the block's last row up to its first.
-int IpSource(int row, int cell) {
-    const int column = row <= 4 ? 2 * row : 2 * (row - 4) - 1;
-    return 8 * (8 - cell) + column;
-}
+using testing::IpSource;
 
 class BlockViewsTest : public ::testing::Test {
 protected:

@@ -193,19 +193,7 @@ TEST_F(KeyTest, KeyBitCellsAndPermutedChoiceFollowTheStandard) {
 }
 
 TEST_F(KeyTest, PermutedChoiceTableFollowsTheColumnRule) {
-    // Columns 1 to 3 and the lower half of column 4 read upwards make block C;
-    // columns 7 to 5 and the upper half of column 4 make block D.
-    std::vector<int> expected;
-    for (int column : {1, 2, 3})
-        for (int row = 8; row >= 1; --row)
-            expected.push_back(8 * (row - 1) + column);
-    for (int row = 8; row >= 5; --row)
-        expected.push_back(8 * (row - 1) + 4);
-    for (int column : {7, 6, 5})
-        for (int row = 8; row >= 1; --row)
-            expected.push_back(8 * (row - 1) + column);
-    for (int row = 4; row >= 1; --row)
-        expected.push_back(8 * (row - 1) + 4);
+    const std::vector<int> expected = testing::PermutedChoice1ByColumns();
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), PermutedChoice1.begin()));
 }
 

@@ -2,26 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/windows1252.h"
 
+#include "core/characters.h"
+
 #include <array>
 
 namespace {
 
-// The characters of codes 128 to 159; every other code is the Latin-1 character of the same
-// number. The table is the code page itself, not Qt's codec, which some Qt builds lack (without
-// ICU it decodes as Latin-1). The five codes the code page leaves undefined keep their C1 code
-// points, so that every byte value has a character of its own.
-constexpr std::array<char16_t, 32> HighCodes = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 128-135
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 136-143
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 144-151
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 152-159
-};
+// The code page itself (core/characters.h), not Qt's codec, which some Qt builds lack (without
+// ICU it decodes as Latin-1).
+using bitlupe::Windows1252HighCodes;
 
 constexpr std::array<QChar, 256> BuildToUnicode() {
     std::array<QChar, 256> table{};
     for (int code = 0; code < 256; ++code)
-        table[code] = code >= 0x80 && code < 0xA0 ? QChar(HighCodes[code - 0x80])
-                                                  : QChar(static_cast<char16_t>(code));
+        table[code] = QChar(bitlupe::Windows1252CodePoint(static_cast<std::uint8_t>(code)));
     return table;
 }
 
@@ -31,8 +25,8 @@ constexpr std::array<QChar, 256> ToUnicode = BuildToUnicode();
 constexpr int CodeOf(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return c;
-    for (int i = 0; i < static_cast<int>(HighCodes.size()); ++i)
-        if (HighCodes[i] == c)
+    for (int i = 0; i < static_cast<int>(Windows1252HighCodes.size()); ++i)
+        if (Windows1252HighCodes[i] == c)
             return 0x80 + i;
     return -1;
 }
