@@ -5,6 +5,8 @@
 #include "ui/control_colours.h"
 #include "ui/source_outline.h"
 
+#include <QLineEdit>
+
 #include <algorithm>
 #include <tuple>
 
@@ -88,39 +90,93 @@ const TPracticeMode::Slot* TPracticeMode::SlotOf(CellGrid grid, int number) cons
     return const_cast<TPracticeMode*>(this)->SlotOf(grid, number);
 }
 
+void TPracticeMode::Leave() {
+    AllAtOnce = true;
+    for (Slot& slot : Order)
+        if (slot.Practice.At == Stage::Hidden)
+            Reveal(slot);
+    AllAtOnce = false;
+    // A revealed cell's sign and name told of the prediction and where its bit came from; the
+    // plain window does not.
+    for (Slot& slot : Order) {
+        slot.Practised = false;
+        if (slot.Practice.At != Stage::Revealed)
+            continue;
+        const bool marked = !slot.Practice.Prediction.isEmpty();
+        const QString bit = slot.Practice.Bit;
+        ForgetMark(slot);
+        slot.Practice = {};
+        if (marked)
+            Cells.Write(slot.Cell->Grid(), slot.Cell->Number(), bit, false);
+        else
+            NameCell(*slot.Cell, slot.Practice);
+    }
+    while (!Unlocked.empty())
+        Relock(Unlocked.back());
+}
+
+// Turned on over a lesson already shown, the derived bits on screen are hidden too: the class
+// works out the block it is looking at.
+void TPracticeMode::Enter() {
+    for (const Slot& slot : Order)
+        if (const QString bit = slot.Cell->Bit(); !bit.isEmpty())
+            Write(slot.Cell->Grid(), slot.Cell->Number(), bit, false);
+}
+
 void TPracticeMode::SetOn(bool on) {
     if (on == IsOn)
         return;
-    if (!on) {
-        RevealAll();
-        // A revealed cell's sign and name told of the prediction and where its bit came from;
-        // the plain window does not.
-        for (Slot& slot : Order) {
-            if (slot.Practice.At != Stage::Revealed)
-                continue;
-            const bool marked = !slot.Practice.Prediction.isEmpty();
-            const QString bit = slot.Practice.Bit;
-            ForgetMark(slot);
-            slot.Practice = {};
-            if (marked)
-                Cells.Write(slot.Cell->Grid(), slot.Cell->Number(), bit, false);
-            else
-                NameCell(*slot.Cell, slot.Practice);
-        }
-    }
+    const bool hadCurrent = ForgetCurrent();
+    if (!on)
+        Leave();
     IsOn = on;
     Predictions = 0;
     Right = 0;
-    const bool hadCurrent = ForgetCurrent();
-    // Turned on over a lesson already shown, the derived bits on screen are hidden too: the
-    // class works out the block it is looking at.
     if (on)
-        for (const Slot& slot : Order)
-            if (const QString bit = slot.Cell->Bit(); !bit.isEmpty())
-                Write(slot.Cell->Grid(), slot.Cell->Number(), bit, false);
-    if (hadCurrent)
+        Enter();
+    if (hadCurrent) {
         emit CurrentChanged(nullptr);
+        emit CurrentCleared();
+    }
     emit Switched(on);
+}
+
+void TPracticeMode::SetPart(PracticePart part) {
+    if (part == Chosen)
+        return;
+    const bool hadCurrent = IsOn && ForgetCurrent();
+    if (IsOn)
+        Leave();
+    Chosen = part;
+    Predictions = 0;
+    Right = 0;
+    if (IsOn)
+        Enter();
+    if (hadCurrent) {
+        emit CurrentChanged(nullptr);
+        emit CurrentCleared();
+    }
+    emit PartChanged(part);
+}
+
+void TPracticeMode::ChooseNextPart() {
+    if (IsOn)
+        SetPart(NextPart(Chosen));
+}
+
+std::vector<PracticeCellResult> TPracticeMode::Results() const {
+    std::vector<PracticeCellResult> results;
+    for (const Slot& slot : Order) {
+        if (!slot.Practised || slot.Practice.At == Stage::Plain)
+            continue;
+        CellOutcome outcome = CellOutcome::Hidden;
+        if (slot.Practice.At == Stage::Revealed)
+            outcome = slot.Practice.Prediction.isEmpty()          ? CellOutcome::Revealed
+                      : slot.Practice.Prediction == slot.Practice.Bit ? CellOutcome::PredictedRight
+                                                                      : CellOutcome::PredictedWrong;
+        results.push_back({slot.Cell->Grid(), slot.Cell->Number(), outcome});
+    }
+    return results;
 }
 
 void TPracticeMode::Write(CellGrid grid, int number, const QString& text, bool startingText) {
@@ -131,17 +187,21 @@ void TPracticeMode::Write(CellGrid grid, int number, const QString& text, bool s
     }
     const bool wasCurrent = IsCurrent(*slot) && ForgetCurrent();
     const bool wasHidden = slot->Practice.At == Stage::Hidden;
-    const bool hide = IsOn && !startingText && IsBit(text);
+    const bool hide = IsOn && PartHides(Chosen, grid, number) && !startingText && IsBit(text);
     ForgetMark(*slot);
+    Relock(slot->Cell->Widget());
     slot->Practice = hide ? CellPractice{Stage::Hidden, text, {}} : CellPractice{};
+    slot->Practised = hide || (slot->Practised && IsBit(text) && !startingText);
     if (hide)
         Cells.Write(grid, number, HiddenText, false);
     else
         Cells.Write(grid, number, text, startingText);
     if (hide != wasHidden)
         emit HiddenChanged();
-    if (wasCurrent)
+    if (wasCurrent) {
         emit CurrentChanged(nullptr);
+        emit CurrentCleared();
+    }
 }
 
 QString TPracticeMode::LessonText(CellGrid grid, int number) const {
@@ -204,28 +264,47 @@ void TPracticeMode::Predict(const QString& bit) {
 }
 
 void TPracticeMode::RevealAll() {
+    const bool any = HiddenCount() > 0;
+    AllAtOnce = true;
     for (Slot& slot : Order)
         if (slot.Practice.At == Stage::Hidden)
             Reveal(slot);
+    AllAtOnce = false;
     if (ForgetCurrent())
         emit CurrentChanged(nullptr);
+    if (any)
+        emit AllRevealed();
 }
 
 void TPracticeMode::MakeCurrent(int index) {
     CurrentIndex = index;
     const TBitCell& current = *Order[static_cast<std::size_t>(index)].Cell;
     QWidget* cell = current.Widget();
-    // The cell to work on is outlined and, where it can, takes the focus so that a screen
-    // reader speaks it; the key bit cells are disabled edits, which cannot.
+    // The cell to work on is outlined and takes the focus, so that a screen reader speaks it
+    // and the class's 0 or 1 never lands in a text field as text.
     Outline->Surround(cell);
+    Unlock(cell);
     cell->setFocus(Qt::OtherFocusReason);
-    // A text field that kept the focus would take the class's 0 or 1 as text, into the
-    // lesson's input; without it they reach the window as predictions.
-    if (!cell->isEnabled())
-        if (QWidget* typing = cell->window()->focusWidget();
-            typing != nullptr && typing->testAttribute(Qt::WA_InputMethodEnabled))
-            typing->clearFocus();
     emit CurrentChanged(&current);
+}
+
+void TPracticeMode::Unlock(QWidget* cell) {
+    auto* edit = qobject_cast<QLineEdit*>(cell);
+    if (edit == nullptr || edit->isEnabled())
+        return;
+    Unlocked.push_back(edit);
+    edit->setReadOnly(true);
+    edit->setEnabled(true);
+}
+
+void TPracticeMode::Relock(QWidget* cell) {
+    const auto unlocked = std::find(Unlocked.begin(), Unlocked.end(), cell);
+    if (unlocked == Unlocked.end())
+        return;
+    Unlocked.erase(unlocked);
+    auto* edit = static_cast<QLineEdit*>(cell);
+    edit->setEnabled(false);
+    edit->setReadOnly(false);
 }
 
 bool TPracticeMode::ForgetCurrent() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/practice_parts.h"
 #include "ui/bit_cells.h"
 #include "ui/cell_names.h"
 
@@ -43,6 +44,12 @@ public:
                   TSourceOutline& outline, TControlColours& colours);
 
     bool On() const { return IsOn; }
+    // What is hidden: every derived bit, or the bits of one rule. Another choice while practice
+    // mode is on starts the exercise afresh, the other parts' bits shown as without it.
+    PracticePart Part() const { return Chosen; }
+    void SetPart(PracticePart part);
+    // The next part, while practice mode is on.
+    void ChooseNextPart();
     // Leaving practice mode reveals every hidden bit, so the window is again exactly what
     // the lesson's commands wrote.
     void SetOn(bool on);
@@ -64,6 +71,10 @@ public:
     int HiddenCount() const;
     // The current cell, or nullptr.
     const TBitCell* Current() const;
+    // Every cell that the exercise has hidden, and what became of it so far.
+    std::vector<PracticeCellResult> Results() const;
+    // True while Shift+F8 reveals every hidden bit at once.
+    bool RevealingAll() const { return AllAtOnce; }
     // Revealed bits that had a prediction since practice mode began, and the right ones.
     int PredictedCount() const { return Predictions; }
     int RightCount() const { return Right; }
@@ -74,6 +85,12 @@ public:
 
 signals:
     void Switched(bool on);
+    void PartChanged(PracticePart part);
+    // The current cell was written by a command, or practice mode ended, before its bit was
+    // revealed: the cell is no longer to work on.
+    void CurrentCleared();
+    // Shift+F8 has revealed every hidden bit.
+    void AllRevealed();
     // A cell's bit was hidden, or a hidden one is shown again.
     void HiddenChanged();
     void CurrentChanged(const TBitCell* current);
@@ -84,6 +101,7 @@ private:
     struct Slot {
         TBitCell* Cell = nullptr;
         CellPractice Practice;
+        bool Practised = false; // hidden by this exercise since it began
     };
 
     Slot* SlotOf(CellGrid grid, int number);
@@ -95,6 +113,14 @@ private:
     void MakeCurrent(int index);
     // True when there was a current cell.
     bool ForgetCurrent();
+    // Leaving and entering the exercise, each revealing or hiding the chosen part's bits.
+    void Leave();
+    void Enter();
+    // A key bit cell is a disabled edit, which cannot take the focus: while it is the cell to
+    // work on, and until it is written again, it is an enabled read-only edit instead, so that a
+    // screen reader speaks it and the 0 and 1 keys still reach the window.
+    void Unlock(QWidget* cell);
+    void Relock(QWidget* cell);
 
     TCellGrids& Cells;
     TControlColours& Colours;
@@ -102,6 +128,9 @@ private:
     std::array<std::vector<int>, AllCellGrids.size()> SlotIndex; // -1: not hideable
     QPointer<TSourceOutline> Outline;
     bool IsOn = false;
+    PracticePart Chosen = PracticePart::AllDerived;
+    bool AllAtOnce = false;
+    std::vector<QWidget*> Unlocked;
     int CurrentIndex = -1;
     int Predictions = 0; // revealed bits that had a prediction, since practice mode began
     int Right = 0;
