@@ -17,6 +17,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <map>
+#include <set>
 
 namespace bitlupe::testing {
 namespace {
@@ -198,6 +201,23 @@ bool IsFixedColour(ColourId id) {
     default:
         return true;
     }
+}
+
+// What a text adds to its background in the grabbed pixels: each pixel's difference in luminance
+// from the background, summed, and the contrast of the pixel that stands out most.
+struct TInk {
+    double Amount = 0;
+    double Contrast = 1;
+};
+
+TInk InkOf(const QImage& shot, const QRect& area) {
+    const TPaintedText painted = MeasureImage(shot, area);
+    const double background = RelativeLuminance(painted.Background);
+    TInk ink{0, painted.Contrast()};
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ink.Amount += std::abs(RelativeLuminance(QColor(shot.pixel(x, y))) - background);
+    return ink;
 }
 
 // Whether a colour is nearer black than white, as a dark desktop's surfaces are.
@@ -433,6 +453,44 @@ TEST_P(ColourSchemeTest, TheBitPatternsAreLegibleOnTheDesktopsOwnCaptionColour) 
         << painted.Background.name().toStdString();
     EXPECT_GE(painted.Contrast(), LegibleContrast)
         << painted.Text.name().toStdString() << " on " << painted.Background.name().toStdString();
+}
+
+// Practice mode shows a "?" for a hidden bit: it stands out from its cell as much as the bit
+// does, in contrast and in the amount of its ink, and the bits look as before once shown again.
+TEST_P(ColourSchemeTest, AHiddenBitsQuestionMarkIsAsLegibleAsTheBit) {
+    RunLesson();
+    // Each cell as it paints itself, inside the bevel of a panel and the frame of an edit.
+    const auto inkOf = [this](CellGrid grid, int n) {
+        QWidget* cell = Form->CellWidget(grid, n);
+        return InkOf(cell->grab().toImage(), cell->rect().adjusted(2, 2, -2, -2));
+    };
+    std::map<std::pair<CellGrid, int>, TInk> bits;
+    for (const CellGrid grid : AllCellGrids)
+        for (int n = 1; n <= Describe(grid).Count; ++n)
+            bits[{grid, n}] = inkOf(grid, n);
+    QTest::keyClick(Form.get(), Qt::Key_F7);
+    QApplication::processEvents();
+    std::set<CellGrid> hiddenIn;
+    for (const auto& [place, bit] : bits) {
+        const auto& [grid, n] = place;
+        if (Form->ShownCellText(grid, n) != "?")
+            continue;
+        hiddenIn.insert(grid);
+        const TInk question = inkOf(grid, n);
+        const std::string where =
+            Form->CellWidget(grid, n)->objectName().toStdString() + " " + Form->CellText(grid, n);
+        EXPECT_GE(question.Contrast, std::min(bit.Contrast, LegibleContrast)) << where;
+        EXPECT_GE(question.Amount, bit.Amount) << where;
+    }
+    // The derived grids: the key's parity bits, the permutations and the halves.
+    EXPECT_EQ(hiddenIn.size(), 4U);
+    QTest::keyClick(Form.get(), Qt::Key_F7);
+    QApplication::processEvents();
+    for (const auto& [place, bit] : bits) {
+        const auto& [grid, n] = place;
+        EXPECT_EQ(inkOf(grid, n).Amount, bit.Amount)
+            << Form->CellWidget(grid, n)->objectName().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, ColourSchemeTest, ::testing::ValuesIn(Schemes),
