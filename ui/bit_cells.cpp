@@ -3,6 +3,17 @@
 #include "ui/bit_cells.h"
 
 namespace bitlupe {
+namespace {
+
+bool IsBit(const QString& text) {
+    return text == QLatin1String("0") || text == QLatin1String("1");
+}
+
+// A lone sign in a bit's place, such as the "?" of a hidden bit, is one sparse glyph where a
+// digit has a full one: this much larger, it carries at least as much ink as either digit.
+constexpr qreal StandInScale = 1.4;
+
+} // namespace
 
 TBitCell::TBitCell(CellGrid grid, int number, Control control, TLabel* label)
     : GridId(grid), CellNumber(number), Cell(control), NumberLabel(label) {}
@@ -23,15 +34,17 @@ QString TBitCell::Text() const {
 }
 
 void TBitCell::Show(const QString& text, bool startingText) {
+    const bool standIn = !startingText && text.size() == 1 && !IsBit(text);
     std::visit(
-        [&text](auto* control) {
+        [&](auto* control) {
             if constexpr (std::is_same_v<decltype(control), TEdit*>)
-                control->setText(text);
+                control->SetTextScale(standIn ? StandInScale : 1);
             else
-                control->SetText(text);
+                control->SetCaptionScale(standIn ? StandInScale : 1);
+            control->SetText(text);
         },
         Cell);
-    HoldsBit = !startingText && (text == QLatin1String("0") || text == QLatin1String("1"));
+    HoldsBit = !startingText && IsBit(text);
 }
 
 void TCellGrids::Add(const TBitCell& cell) {

@@ -31,6 +31,7 @@ constexpr TChosenBackground ChosenBackgrounds[] = {
     {ColourId::BtnFace, 0xffefefef},
     {ColourId::Window, 0xffffffff},
     {ColourId::Highlight, 0xff308cc6},
+    {ColourId::GradientActiveCaption, ClassicCaptionGradient},
 };
 
 bool IsDesktopColour(ColourId id) {
@@ -41,6 +42,7 @@ bool IsDesktopColour(ColourId id) {
     case ColourId::WindowText:
     case ColourId::BtnText:
     case ColourId::Highlight:
+    case ColourId::GradientActiveCaption:
         return true;
     default:
         return false;

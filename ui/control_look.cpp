@@ -3,6 +3,7 @@
 #include "ui/control_look.h"
 
 #include "ui/widgets/bounded_cache.h"
+#include "ui/widgets/contrast.h"
 #include "ui/zoom_rules.h"
 
 #include <QApplication>
@@ -29,6 +30,26 @@ size_t qHash(const TLook& look, size_t seed = 0) {
                       static_cast<int>(look.Background));
 }
 
+// The light end of an active title bar's gradient, which the desktop's palette has no role for.
+// On the classic desktop it is a pale tint of the selection blue over the white of the fields;
+// the desktop's own field colour tinted towards its own highlight is the same role on any desktop:
+// light on a light one, dark on a dark one, and of the highlight's hue. About a third of the way
+// gives, on the classic palette, a colour that cannot be told from the classic light blue, and that
+// one is then painted exactly. The alternate base, the other role near it, is a plain grey on most
+// desktops: the bit patterns would no longer stand apart from the fields around them.
+QColor CaptionGradient(const QPalette& system) {
+    constexpr int TintPercent = 35;
+    const QColor field = system.color(QPalette::Base);
+    const QColor highlight = system.color(QPalette::Highlight);
+    const auto tint = [](int from, int towards) {
+        return (from * (100 - TintPercent) + towards * TintPercent + 50) / 100;
+    };
+    const QColor tinted(tint(field.red(), highlight.red()), tint(field.green(), highlight.green()),
+                        tint(field.blue(), highlight.blue()));
+    const QColor classic = QColor::fromRgb(ClassicCaptionGradient);
+    return ContrastRatio(tinted, classic) < SameBackgroundContrast ? classic : tinted;
+}
+
 } // namespace
 
 QColor ColourOf(ColourId id) {
@@ -45,8 +66,7 @@ QColor ColourOf(ColourId id) {
     case ColourId::BtnText:
         return system.color(QPalette::ButtonText);
     case ColourId::GradientActiveCaption:
-        // No desktop setting for it exists here; this is the common default.
-        return {185, 209, 234};
+        return CaptionGradient(system);
     case ColourId::Highlight:
         return system.color(QPalette::Highlight);
     case ColourId::Navy:

@@ -11,6 +11,10 @@ class QWidget;
 
 namespace bitlupe {
 
+// The classic desktop's light blue of an active title bar's gradient, which the design's bit
+// patterns were drawn on.
+inline constexpr QRgb ClassicCaptionGradient = 0xffb9d1ea;
+
 // The colours and fonts of the layout tables as Qt values; a font at a zoom in percent is sized,
 // never its picture scaled.
 QColor ColourOf(layout::ColourId id);

@@ -1207,9 +1207,9 @@ FIXED_COLOUR_CAPTIONS = ("Data Encryption Standard", "27.2.2020", "27.3.2020", "
                          "... rechtes 32-Bit Feld nach MIP")
 
 
-# The memos' own backgrounds: navy, money green and the light blue of a caption's gradient.
-MEMO_BACKGROUNDS = {"Eingabetext": (0, 0, 128), "Codes der Eingabezeichen": (192, 220, 192),
-                    "Bitmuster der Eingabezeichen": (185, 209, 234)}
+# The memos' own fixed backgrounds, navy and money green. The bit patterns' light blue is a role
+# of the desktop, which a scheme gives a colour of its own.
+MEMO_BACKGROUNDS = {"Eingabetext": (0, 0, 128), "Codes der Eingabezeichen": (192, 220, 192)}
 
 
 def contrast(first, second):
@@ -1254,10 +1254,10 @@ class ColourScheme(DesktopTest):
                        f"custom_palette={'true' if scheme else 'false'}\nstyle=Fusion\n")
         os.replace(os.path.join(folder, "qt6ct.conf.new"), os.path.join(folder, "qt6ct.conf"))
 
-    def painted(self, screen, node):
-        """The commonest colour in the node's extents and the pixel that stands out most from
-        it: the text's colour where its strokes cover whole pixels."""
-        x, y, w, h = extents(node)
+    def painted(self, screen, node, box=None):
+        """The commonest colour in the node's extents (or the box) and the pixel that stands out
+        most from it: the text's colour where its strokes cover whole pixels."""
+        x, y, w, h = box or extents(node)
         counts = {}
         for row in range(max(0, y), min(screen.height, y + h)):
             for column in range(max(0, x), min(screen.width, x + w)):
@@ -1305,19 +1305,81 @@ class ColourScheme(DesktopTest):
         screen = Screen(self.desktop)
         return {name: self.painted(screen, self.control(name))[1] for name in MEMO_BACKGROUNDS}
 
+    def bit_patterns(self):
+        """The bit patterns' text and background colours below the first line, which holds
+        block 1 and so the highlighter mark: the memo's own pair, in the scheme's tint."""
+        memo = self.control("Bitmuster der Eingabezeichen")
+        x, y, w, h = extents(memo)
+        # Eight characters of nine columns each make block 1.
+        below = character_box(memo, 8 * 9)
+        top = below[1] + below[3] // 2
+        return self.painted(Screen(self.desktop), memo, (x, top, w, y + h - top))
+
+    def ink(self, screen, node):
+        """How much a cell's text stands out from its background in the screen's pixels:
+        each pixel's difference in luminance from the commonest colour, summed, inside the
+        cell's bevel."""
+        x, y, w, h = extents(node)
+        box = (x + 2, y + 2, w - 4, h - 4)
+        _, background = self.painted(screen, node, box)
+
+        def luminance(colour):  # against black, the contrast is (luminance + 0.05) / 0.05
+            return 0.05 * contrast(colour, (0, 0, 0))
+        amount = 0.0
+        for row in range(box[1], box[1] + box[3]):
+            for column in range(box[0], box[0] + box[2]):
+                i = 3 * (row * screen.width + column)
+                amount += abs(luminance(tuple(screen.pixels[i:i + 3])) - luminance(background))
+        return amount
+
+    def half_cells(self):
+        """The first row of the halves' cells, which practice mode hides."""
+        found = {}
+        for node in self.app.walk(self.control("Zwei 32-Bit-Hälften")):
+            match = re.match(r"^Hälften-Zelle (\d+),", node.name or "")
+            if match and int(match[1]) <= 8:
+                found[int(match[1])] = node
+        self.assertEqual(len(found), 8)
+        return found
+
+    def test_the_bit_patterns_and_a_hidden_bits_question_mark_are_legible(self):
+        self.run_lesson()
+        text, background = self.bit_patterns()
+        self.assertNotEqual(background, (185, 209, 234), "the classic light blue")
+        # Both schemes are dark: the memo is tinted dark as well.
+        self.assertLess(contrast(background, (0, 0, 0)), contrast(background, (255, 255, 255)),
+                        f"a light memo {background} on a dark scheme")
+        self.assertGreaterEqual(contrast(text, background), 4.5,
+                                f"the bit patterns: {text} on {background}")
+        cells = self.half_cells()
+        screen = Screen(self.desktop)
+        bits = {n: self.ink(screen, node) for n, node in cells.items()}
+        self.desktop.key("F7")
+        wait_for("the first row of halves hidden",
+                 lambda: all(node.name.endswith("verdeckt") for node in cells.values()))
+        screen = Screen(self.desktop)
+        for n, node in cells.items():
+            text, background = self.painted(screen, node)
+            self.assertGreaterEqual(contrast(text, background), 4.5,
+                                    f"the ? of {node.name}: {text} on {background}")
+            self.assertGreaterEqual(self.ink(screen, node), bits[n],
+                                    f"the ? of {node.name} has less ink than its bit")
+
     def test_a_scheme_chosen_while_running_recolours_the_lesson(self):
         self.run_lesson()
         self.choose_scheme(self.scheme)
         # The memos keep their own colours: a theme that hands its palette to every widget
-        # must not wash them out.
+        # must not wash them out; the bit patterns take the scheme's tint, legibly.
         try:
             wait_for("every text legible and the memos in their colours under the new scheme",
                      lambda: not self.faint_texts()[0] and
-                     self.memo_backgrounds() == MEMO_BACKGROUNDS, timeout=15.0)
+                     self.memo_backgrounds() == MEMO_BACKGROUNDS and
+                     contrast(*self.bit_patterns()) >= 4.5, timeout=15.0)
         except AssertionError:
             faint, measured = self.faint_texts()
             self.fail(f"{len(faint)} of {measured} texts are below 4.5 : 1: {faint}; "
-                      f"the memos' backgrounds {self.memo_backgrounds()}")
+                      f"the memos' backgrounds {self.memo_backgrounds()}; "
+                      f"the bit patterns {self.bit_patterns()}")
 
 
 class ScreenFit(DesktopTest):

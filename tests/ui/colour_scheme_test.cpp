@@ -12,10 +12,14 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTextEdit>
 #include <QToolTip>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <map>
+#include <set>
 
 namespace bitlupe::testing {
 namespace {
@@ -62,11 +66,23 @@ constexpr TRoles BlackOnWhiteDisabled{
     0xffffffff, 0xff606060, 0xffffffff, 0xffffffff, 0xff000000, 0xff000080, 0xffffffff,
     0xff0000c0, 0xff800080, 0xfff0f0f0, 0xffffffff, 0xffffffff, 0xff000000, 0xff404040};
 
+// GNOME's dark Adwaita as its Qt theme gives it: grey-brown surfaces, near-white text and a
+// strong blue highlight.
+constexpr TRoles AdwaitaDark{
+    0xffeeeeec, 0xff353535, 0xff4f4f4f, 0xff424242, 0xff1b1b1b, 0xff2a2a2a, 0xffeeeeec,
+    0xffffffff, 0xffeeeeec, 0xff2d2d2d, 0xff353535, 0xff000000, 0xff15539e, 0xffffffff,
+    0xff3584e4, 0xff1b6acb, 0xff323232, 0xff000000, 0xff262626, 0xffffffff, 0x80eeeeec};
+constexpr TRoles AdwaitaDarkDisabled{
+    0xff919190, 0xff353535, 0xff4f4f4f, 0xff424242, 0xff1b1b1b, 0xff2a2a2a, 0xff919190,
+    0xffffffff, 0xff919190, 0xff2d2d2d, 0xff353535, 0xff000000, 0xff15539e, 0xff919190,
+    0xff3584e4, 0xff1b6acb, 0xff323232, 0xff000000, 0xff262626, 0xffffffff, 0x80919190};
+
 const TScheme Schemes[] = {
     {"Classic", true, {}, {}},
     {"Darker", false, DarkerActive, DarkerDisabled},
     {"HighContrastWhiteOnBlack", false, WhiteOnBlack, WhiteOnBlackDisabled},
     {"HighContrastBlackOnWhite", false, BlackOnWhite, BlackOnWhiteDisabled},
+    {"AdwaitaDark", false, AdwaitaDark, AdwaitaDarkDisabled},
 };
 
 QPalette MakePalette(const TScheme& scheme, const QPalette& classic) {
@@ -170,13 +186,43 @@ std::vector<TSeenText> SeeTexts(QWidget& window) {
     return seen;
 }
 
-// Texts whose colours are both fixed keep them on every desktop, legible or not.
-bool BothColoursFixed(const QString& name) {
-    for (const layout::ControlSpec& spec : layout::FixedLayout)
-        if (name == QString::fromUtf8(spec.Name.data(), static_cast<qsizetype>(spec.Name.size())))
-            return spec.Background == ColourId::GradientActiveCaption ||
-                   spec.Background == ColourId::Navy || spec.Background == ColourId::MoneyGreen;
-    return false;
+// A colour of the tables that is the same on every desktop; the others are roles of the desktop,
+// the light blue behind the bit patterns among them.
+bool IsFixedColour(ColourId id) {
+    switch (id) {
+    case ColourId::Default:
+    case ColourId::BtnFace:
+    case ColourId::Window:
+    case ColourId::WindowText:
+    case ColourId::BtnText:
+    case ColourId::GradientActiveCaption:
+    case ColourId::Highlight:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// What a text adds to its background in the grabbed pixels: each pixel's difference in luminance
+// from the background, summed, and the contrast of the pixel that stands out most.
+struct TInk {
+    double Amount = 0;
+    double Contrast = 1;
+};
+
+TInk InkOf(const QImage& shot, const QRect& area) {
+    const TPaintedText painted = MeasureImage(shot, area);
+    const double background = RelativeLuminance(painted.Background);
+    TInk ink{0, painted.Contrast()};
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ink.Amount += std::abs(RelativeLuminance(QColor(shot.pixel(x, y))) - background);
+    return ink;
+}
+
+// Whether a colour is nearer black than white, as a dark desktop's surfaces are.
+bool IsDark(const QColor& colour) {
+    return ContrastRatio(colour, Qt::black) < ContrastRatio(colour, Qt::white);
 }
 
 class ColourSchemeTest : public FormTest, public ::testing::WithParamInterface<TScheme> {
@@ -213,8 +259,6 @@ protected:
     }
     void ExpectLegible(const std::vector<TSeenText>& texts) {
         for (const TSeenText& text : texts) {
-            if (BothColoursFixed(text.Where))
-                continue;
             EXPECT_GE(text.Painted.Contrast(), LegibleContrast)
                 << text.Where.toStdString() << ": " << text.Painted.Text.name().toStdString()
                 << " on " << text.Painted.Background.name().toStdString();
@@ -232,9 +276,7 @@ TEST_P(ColourSchemeTest, TheTablesColoursAreKeptWhereTheyStandOnTheirOwnBackgrou
             QString::fromUtf8(spec.Name.data(), static_cast<qsizetype>(spec.Name.size()));
         auto* control = Form->findChild<QWidget*>(name);
         ASSERT_NE(control, nullptr) << spec.Name;
-        const bool fixedPair = spec.Background != ColourId::Default &&
-                               spec.Background != ColourId::Window &&
-                               spec.Background != ColourId::BtnFace;
+        const bool fixedPair = IsFixedColour(spec.Background);
         if (spec.TextColour != ColourId::Default && (classic || fixedPair)) {
             EXPECT_EQ(control->palette().color(QPalette::Active, QPalette::WindowText),
                       ColourOf(spec.TextColour))
@@ -256,9 +298,7 @@ TEST_P(ColourSchemeTest, TheTablesColoursAreKeptWhereTheyStandOnTheirOwnBackgrou
                 QString::number(n);
             auto* control = Form->findChild<QWidget*>(name);
             ASSERT_NE(control, nullptr) << name.toStdString();
-            const bool fixedPair =
-                background == ColourId::Navy || background == ColourId::Green ||
-                background == ColourId::GradientActiveCaption;
+            const bool fixedPair = IsFixedColour(background);
             // A label without a colour of its own shows the desktop's text colour.
             if (text != ColourId::Default && (classic || fixedPair)) {
                 EXPECT_EQ(control->palette().color(QPalette::Active, QPalette::WindowText),
@@ -367,6 +407,90 @@ TEST_P(ColourSchemeTest, APaletteChangeWhileRunningGivesWhatAStartUnderThePalett
     }
     if (!GetParam().Classic)
         ExpectLegible(changed);
+}
+
+// The bit patterns: on the classic palette fuchsia on the design's light blue, as drawn; on any
+// other desktop the memo's background follows the desktop, dark on a dark one, and the fuchsia
+// takes the contrast a text needs on it.
+TEST_P(ColourSchemeTest, TheBitPatternsAreLegibleOnTheDesktopsOwnCaptionColour) {
+    RunLesson();
+    TMemo* memo = Form->BinaryInputMemo;
+    ASSERT_FALSE(memo->toPlainText().isEmpty());
+    // The lines above the current block's highlighter mark, which has colours of its own.
+    const QList<QTextEdit::ExtraSelection> marks = memo->extraSelections();
+    ASSERT_EQ(marks.size(), 1);
+    QTextCursor markStart = marks.front().cursor;
+    markStart.setPosition(markStart.selectionStart());
+    const int markTop = memo->cursorRect(markStart).top();
+    ASSERT_GT(markTop, memo->fontMetrics().height());
+    const QRect inside(memo->viewport()->mapTo(memo, QPoint()),
+                       QSize(memo->viewport()->width(), markTop));
+    const QImage shot = memo->grab().toImage();
+    const TPaintedText painted = MeasureImage(shot, inside);
+    const QColor lightBlue(185, 209, 234);
+    if (GetParam().Classic) {
+        // Pure fuchsia, antialiased over the light blue: each pixel a blend of the two.
+        const QColor fuchsia(255, 0, 255);
+        EXPECT_EQ(memo->palette().color(QPalette::Active, QPalette::Text), fuchsia);
+        EXPECT_EQ(painted.Background, lightBlue);
+        int blended = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor pixel(shot.pixel(x, y));
+                const auto between = [](int value, int a, int b) {
+                    return value >= std::min(a, b) && value <= std::max(a, b);
+                };
+                blended += between(pixel.red(), lightBlue.red(), fuchsia.red()) &&
+                           between(pixel.green(), lightBlue.green(), fuchsia.green()) &&
+                           between(pixel.blue(), lightBlue.blue(), fuchsia.blue());
+            }
+        EXPECT_EQ(blended, inside.width() * inside.height());
+        EXPECT_LT(ContrastRatio(painted.Text, lightBlue), LegibleContrast);
+        return;
+    }
+    EXPECT_NE(painted.Background, lightBlue);
+    EXPECT_EQ(IsDark(painted.Background), IsDark(QApplication::palette().color(QPalette::Base)))
+        << painted.Background.name().toStdString();
+    EXPECT_GE(painted.Contrast(), LegibleContrast)
+        << painted.Text.name().toStdString() << " on " << painted.Background.name().toStdString();
+}
+
+// Practice mode shows a "?" for a hidden bit: it stands out from its cell as much as the bit
+// does, in contrast and in the amount of its ink, and the bits look as before once shown again.
+TEST_P(ColourSchemeTest, AHiddenBitsQuestionMarkIsAsLegibleAsTheBit) {
+    RunLesson();
+    // Each cell as it paints itself, inside the bevel of a panel and the frame of an edit.
+    const auto inkOf = [this](CellGrid grid, int n) {
+        QWidget* cell = Form->CellWidget(grid, n);
+        return InkOf(cell->grab().toImage(), cell->rect().adjusted(2, 2, -2, -2));
+    };
+    std::map<std::pair<CellGrid, int>, TInk> bits;
+    for (const CellGrid grid : AllCellGrids)
+        for (int n = 1; n <= Describe(grid).Count; ++n)
+            bits[{grid, n}] = inkOf(grid, n);
+    QTest::keyClick(Form.get(), Qt::Key_F7);
+    QApplication::processEvents();
+    std::set<CellGrid> hiddenIn;
+    for (const auto& [place, bit] : bits) {
+        const auto& [grid, n] = place;
+        if (Form->ShownCellText(grid, n) != "?")
+            continue;
+        hiddenIn.insert(grid);
+        const TInk question = inkOf(grid, n);
+        const std::string where =
+            Form->CellWidget(grid, n)->objectName().toStdString() + " " + Form->CellText(grid, n);
+        EXPECT_GE(question.Contrast, std::min(bit.Contrast, LegibleContrast)) << where;
+        EXPECT_GE(question.Amount, bit.Amount) << where;
+    }
+    // The derived grids: the key's parity bits, the permutations and the halves.
+    EXPECT_EQ(hiddenIn.size(), 4U);
+    QTest::keyClick(Form.get(), Qt::Key_F7);
+    QApplication::processEvents();
+    for (const auto& [place, bit] : bits) {
+        const auto& [grid, n] = place;
+        EXPECT_EQ(inkOf(grid, n).Amount, bit.Amount)
+            << Form->CellWidget(grid, n)->objectName().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, ColourSchemeTest, ::testing::ValuesIn(Schemes),

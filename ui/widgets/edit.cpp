@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -19,6 +20,7 @@ constexpr int CursorWidth = 1;
 } // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    GivenFont = font();
     AdjustHeightToFont();
     UpdateDisabledColours();
     connect(this, &QLineEdit::textChanged, this, [this] { FitText(); });
@@ -30,7 +32,7 @@ void TEdit::SetText(const QString& text) {
 }
 
 void TEdit::AdjustHeightToFont() {
-    resize(width(), fontMetrics().height() + BorderHeight);
+    resize(width(), QFontMetrics(GivenFont, this).height() + BorderHeight);
 }
 
 void TEdit::SetKeepColoursWhenDisabled(bool keep) {
@@ -76,11 +78,44 @@ bool TEdit::Fits(const QFont& font, int sideMargin) const {
     return qRound(QFontMetricsF(font).horizontalAdvance(displayText())) + CursorWidth <= room;
 }
 
+void TEdit::SetTextScale(qreal scale) {
+    if (scale == TextScale)
+        return;
+    TextScale = scale;
+    ShowScaledFont();
+}
+
+QFont TEdit::ScaledFont() const {
+    QFont font = GivenFont;
+    if (TextScale == 1)
+        return font;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * TextScale);
+    else
+        font.setPixelSize(qRound(font.pixelSize() * TextScale));
+    return font;
+}
+
+void TEdit::ShowScaledFont() {
+    if (WholeText) {
+        FitText();
+        return;
+    }
+    if (Fitting)
+        return;
+    const QFont font = ScaledFont();
+    if (font == this->font())
+        return;
+    Fitting = true;
+    setFont(font);
+    Fitting = false;
+}
+
 void TEdit::FitText() {
     if (!WholeText || Fitting)
         return;
     int sideMargin = 0;
-    QFont font = GivenFont;
+    QFont font = ScaledFont();
     if (!Fits(font, sideMargin)) {
         sideMargin = -ToolkitSideMargin;
         for (int stretch = QFont::Unstretched; stretch > QFont::UltraCondensed; --stretch) {
@@ -109,7 +144,7 @@ void TEdit::changeEvent(QEvent* event) {
         if (!Fitting)
             GivenFont = font();
         AdjustHeightToFont();
-        FitText();
+        ShowScaledFont();
         break;
     case QEvent::StyleChange:
         FitText();

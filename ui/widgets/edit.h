@@ -35,6 +35,10 @@ public:
     // does not fit, its letters are drawn narrower.
     void SetShowWholeText(bool whole);
 
+    // Draws the text at this multiple of the font's size, in the height that the font gives the
+    // edit: a sparse sign standing among digits needs a larger glyph to carry as much ink.
+    void SetTextScale(qreal scale);
+
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -42,11 +46,15 @@ protected:
 private:
     void UpdateDisabledColours();
     void FitText();
+    // The font as it was given, at the text's scale; shown fitted when the whole text is shown.
+    QFont ScaledFont() const;
+    void ShowScaledFont();
     bool Fits(const QFont& font, int sideMargin) const;
 
     bool KeepColours = false;
     bool WholeText = false;
     bool Fitting = false;
-    // The font as it was set from outside, before any narrowing.
+    qreal TextScale = 1;
+    // The font as it was set from outside, before any narrowing or scaling.
     QFont GivenFont;
 };

@@ -29,6 +29,7 @@ struct TPanelFace {
     QRgb Text = 0;
     QFont Font;
     QString Caption;
+    qreal CaptionScale = 1;
 
     bool operator==(const TPanelFace&) const = default;
 };
@@ -46,6 +47,11 @@ void DrawFace(QPainter& painter, const TPanelFace& face, const QPalette& pal, bo
         painter.fillRect(whole, QColor::fromRgba(face.Background));
     qDrawShadePanel(&painter, whole, pal, false, face.LineWidth);
     if (!face.Caption.isEmpty()) {
+        if (face.CaptionScale != 1) {
+            QFont font = painter.font();
+            font.setPointSizeF(font.pointSizeF() * face.CaptionScale);
+            painter.setFont(font);
+        }
         painter.setPen(QColor::fromRgba(face.Text));
         painter.drawText(face.Contents, Qt::AlignCenter | Qt::TextSingleLine, face.Caption);
     }
@@ -69,6 +75,13 @@ void TPanel::SetText(const QString& text) {
 // longer than copying a picture of it. So each look is drawn once and copied from then on:
 // pixel for pixel what drawing it would give, where the picture covers the cell (an opaque
 // background, solid colours) and stands on whole device pixels.
+void TPanel::SetCaptionScale(qreal scale) {
+    if (scale == CaptionScale)
+        return;
+    CaptionScale = scale;
+    update();
+}
+
 void TPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& pal = palette();
@@ -82,7 +95,8 @@ void TPanel::paintEvent(QPaintEvent*) {
                           pal.dark().color().rgba(),
                           pal.color(foregroundRole()).rgba(),
                           font(),
-                          Caption};
+                          Caption,
+                          CaptionScale};
     const bool solid = pal.brush(backgroundRole()).style() == Qt::SolidPattern &&
                        pal.light().style() == Qt::SolidPattern &&
                        pal.dark().style() == Qt::SolidPattern;

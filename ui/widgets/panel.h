@@ -17,12 +17,16 @@ public:
 
     QString Text() const { return Caption; }
     void SetText(const QString& text);
+    // Draws the caption at this multiple of the font's size: a sparse sign standing among
+    // digits needs a larger glyph to carry as much ink as they do.
+    void SetCaptionScale(qreal scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString Caption;
+    qreal CaptionScale = 1;
 };
 
 // Frame with its caption in the top edge; children are placed by hand, relative to the

@@ -38,6 +38,27 @@ TEST(EditTest, HeightFollowsTheFont) {
     }
 }
 
+// A scaled text is drawn in a larger font, in the height that the given font gives the edit, and
+// keeps its scale when another font is given, until the scale is set back.
+TEST(EditTest, AScaledTextKeepsTheHeightOfTheGivenFont) {
+    TEdit edit;
+    edit.setGeometry(5, 40, 20, 40);
+    for (const double points : {9.0, 12.0}) {
+        QFont font("Liberation Mono");
+        font.setPointSizeF(points);
+        font.setBold(true);
+        edit.setFont(font);
+        edit.SetTextScale(1.4);
+        EXPECT_DOUBLE_EQ(edit.font().pointSizeF(), points * 1.4);
+        EXPECT_TRUE(edit.font().bold());
+        EXPECT_EQ(edit.height(), QFontMetrics(font).height() + 8) << points;
+        EXPECT_EQ(edit.width(), 20);
+    }
+    edit.SetTextScale(1);
+    EXPECT_DOUBLE_EQ(edit.font().pointSizeF(), 12.0);
+    EXPECT_EQ(edit.height(), edit.fontMetrics().height() + 8);
+}
+
 TEST(EditTest, SetTextShowsTheStart) {
     TEdit edit;
     edit.resize(30, 26);
