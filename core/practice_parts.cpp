@@ -102,13 +102,15 @@ std::string SummaryText(const PracticeTally& tally) {
 }
 
 std::optional<DerivedKind> MostMissed(const PracticeTally& tally) {
+    // By the share of the kind's cells: PC-1's 56 cells would otherwise win on their number.
     std::optional<DerivedKind> most;
-    int wrong = 0;
-    for (const DerivedKind kind : AllDerivedKinds)
-        if (tally.Of(kind).Wrong > wrong) {
-            wrong = tally.Of(kind).Wrong;
+    for (const DerivedKind kind : AllDerivedKinds) {
+        const KindTally& counts = tally.Of(kind);
+        if (counts.Wrong == 0)
+            continue;
+        if (!most || counts.Wrong * tally.Of(*most).Cells > tally.Of(*most).Wrong * counts.Cells)
             most = kind;
-        }
+    }
     return most;
 }
 
@@ -117,7 +119,8 @@ std::string MostMissedText(const PracticeTally& tally) {
     if (!kind)
         return {};
     return "Die meisten Fehler: " + std::string(Describe(*kind).ShortName) + " (" +
-           std::to_string(tally.Of(*kind).Wrong) + " falsch)";
+           std::to_string(tally.Of(*kind).Wrong) + " von " + std::to_string(tally.Of(*kind).Cells) +
+           " falsch)";
 }
 
 } // namespace bitlupe

@@ -55,22 +55,6 @@ const QString KeyChosenStatus = FromUtf8(layout::KeyChosenStatus);
 const QString NoKeyChosenStatus = FromUtf8(layout::NoKeyChosenStatus);
 const QString WarningCaption = QStringLiteral("Achtung");
 
-// The controls whose click or choice runs a command, and the command's handler.
-struct CommandBinding {
-    std::variant<TBitBtn * TFormControls::*, TRadioGroup * TFormControls::*> Control;
-    void (TForm1::*Handler)(QObject*);
-};
-
-constexpr std::array CommandBindings = std::to_array<CommandBinding>({
-    {&TFormControls::BinaryBitBtn, &TForm1::BinaryBitBtnClick},
-    {&TFormControls::DeleteBitBtn, &TForm1::DeleteBitBtnClick},
-    {&TFormControls::DirectionRadioGroup, &TForm1::DirectionRadioGroupClick},
-    {&TFormControls::RetryBitBtn, &TForm1::RetryBitBtnClick},
-    {&TFormControls::RandomKeyBitBtn, &TForm1::RandomKeyBitBtnClick},
-    {&TFormControls::SevenBitGroupsBitBtn, &TForm1::SevenBitGroupsBitBtnClick},
-    {&TFormControls::ParityBitBtn, &TForm1::ParityBitBtnClick},
-});
-
 QString Number(long long value) {
     return QString::number(value);
 }
@@ -123,58 +107,6 @@ void TForm1::BuildFixedControls() {
         count->SetShowWholeText(true);
     ClientArea->resize(ContentSize(*this));
     ClientScroller->setWidget(ClientArea);
-}
-
-void TForm1::Wire() {
-    ConnectCommands();
-    FormZoom = new TFormZoom(this, *this, Cells, ClientScroller);
-    Keyboard = new TFormKeyboard(this, DeleteBitBtn);
-    BlockMarks = new TBlockMarks(this, *this);
-    auto* practiceOutline =
-        new TSourceOutline(ClientArea, *FormZoom, TSourceOutline::OnZoom::FollowsCell);
-    practiceOutline->setObjectName(QStringLiteral("PracticeOutline"));
-    PracticeMode = new TPracticeMode(this, Cells, *Panel1, *practiceOutline, *Colours);
-    connect(PracticeMode, &TPracticeMode::HiddenChanged, this, &TForm1::ShowKeyWithParity);
-    ShowPracticeWording(*PracticeMode, *DESStatusBar, PanelIndex(StatusPanel::Spare));
-    new TCellHints(this, Cells, *DesState, ClientArea, *FormZoom,
-                   [practice = PracticeMode](CellGrid grid, int cell) {
-                       return practice->Hidden(grid, cell);
-                   });
-    new TFullScreenPause(this);
-    // The practice banner stands above the view, outside what scrolls.
-    Banner = new TPracticeBanner(this, *FormZoom);
-    static_cast<QVBoxLayout*>(layout())->insertWidget(0, Banner);
-    BuildWindowKeys(
-        {*this, *this, *FormZoom,
-         *new TPresentation(this, *FormZoom, ClientScroller, ContentSize(*this), Banner,
-                            TPracticeBanner::DesignedHeight()),
-         *PracticeMode,
-         *new TLessonPicture(this, *ClientArea, *DESStatusBar, PanelIndex(StatusPanel::Spare))});
-    // Screen readers offer the block keys with the arrows' actions.
-    CharacterBlockUpDown->SetArrowKeys(KeySequences(KeyOf(KeyId::NextBlock)).value(0),
-                                       KeySequences(KeyOf(KeyId::PreviousBlock)).value(0));
-    DescribeWindow(*this, *CharacterBlockUpDown);
-    NameCells(Cells, [practice = PracticeMode](const TBitCell& cell) {
-        return practice->PracticeOf(cell.Grid(), cell.Number());
-    });
-}
-
-void TForm1::ConnectCommands() {
-    for (const CommandBinding& binding : CommandBindings)
-        std::visit(
-            [this, handler = binding.Handler](auto member) {
-                auto* control = this->*member;
-                using Control = std::remove_pointer_t<decltype(control)>;
-                if constexpr (std::is_same_v<Control, TBitBtn>)
-                    connect(control, &TBitBtn::clicked, this,
-                            [this, handler, control] { (this->*handler)(control); });
-                else
-                    connect(control, &TRadioGroup::Click, this,
-                            [this, handler, control] { (this->*handler)(control); });
-            },
-            binding.Control);
-    connect(CharacterBlockUpDown, &TUpDown::Click, this,
-            [this](TUDBtnType button) { CharacterBlockUpDownClick(CharacterBlockUpDown, button); });
 }
 
 void TForm1::FormCreate(QObject*) {

@@ -70,6 +70,9 @@ private:
     void BuildFixedControls();
     void Wire();
     void ConnectCommands();
+    void FollowPractice();
+    void ShowInView(QWidget* widget);
+    void KeepTypingFocus();
     ParityKind ChosenParityKind() const;
     void ShowKeyWithParity();
     void ShowStartingCells();

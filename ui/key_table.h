@@ -51,11 +51,13 @@ enum class KeyId {
     ZoomWheel,
     Presentation,
     Practice,
+    NextPart,
     RevealNext,
     RevealAll,
     PredictZero,
     PredictOne,
     CopyPicture,
+    CopyWorksheet,
     KeyOverview,
 };
 
@@ -176,6 +178,12 @@ inline constexpr std::array WindowKeys = std::to_array<WindowKey>({
      "Übungsmodus ein und aus: die abgeleiteten Bits von IP, der linken Hälfte, die Paritätsbits "
      "und PC-1 erscheinen als ?, bis sie aufgedeckt werden; beim Ausschalten alle aufdecken",
      {Chord(Qt::Key_F7)}},
+    {KeyId::NextPart, "NextPart",
+     "Umschalt+F7",
+     "Shift+F7",
+     "im Übungsmodus den geübten Teil wechseln: alle abgeleiteten Bits, nur die IP-Zeile und L0, "
+     "nur die Paritätsbits oder nur PC-1; die Bits der anderen Teile stehen offen da",
+     {Chord(Qt::SHIFT | Qt::Key_F7)}},
     {KeyId::RevealNext, "RevealNext",
      "F8",
      "F8",
@@ -202,6 +210,12 @@ inline constexpr std::array WindowKeys = std::to_array<WindowKey>({
      "die Lektion als Bild in die Zwischenablage kopieren: die ganze Arbeitsfläche in der "
      "Vergrößerung der Ansicht, im Übungsmodus mit ? in den verdeckten Zellen",
      {Chord(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}},
+    {KeyId::CopyWorksheet, "CopyWorksheet",
+     "Strg+Umschalt+A",
+     "Ctrl+Shift+A",
+     "im Übungsmodus ein Arbeitsblatt des geübten Teils zum Ausfüllen in die Zwischenablage "
+     "kopieren: hell, mit leeren Kästchen, für A4 und den Druck in Schwarzweiß",
+     {Chord(Qt::CTRL | Qt::SHIFT | Qt::Key_A)}},
     {KeyId::KeyOverview, "KeyOverview",
      "F1",
      "F1",

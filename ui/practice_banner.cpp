@@ -6,6 +6,7 @@
 #include "ui/zoom_rules.h"
 
 #include <QFontMetrics>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -81,6 +82,30 @@ TPracticeBanner::TPracticeBanner(QWidget* parent, const TFormZoom& zoom)
 
 int TPracticeBanner::DesignedHeight() {
     return 2 * QFontMetrics(BannerFont(DesignedPixels)).height() + 2 * DesignedMargin;
+}
+
+void TPracticeBanner::SetShown(bool shown) {
+    if (shown == isVisible())
+        return;
+    QWidget* window = this->window();
+    const bool normal =
+        (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
+    if (shown) {
+        show();
+        if (!normal || !window->isVisible())
+            return;
+        const QScreen* screen = window->screen();
+        const int room = screen != nullptr ? screen->availableGeometry().bottom() -
+                                                 window->frameGeometry().bottom()
+                                           : 0;
+        Grown = std::clamp(sizeHint().height(), 0, std::max(0, room));
+        window->resize(window->width(), window->height() + Grown);
+        return;
+    }
+    hide();
+    if (normal && Grown > 0)
+        window->resize(window->width(), window->height() - Grown);
+    Grown = 0;
 }
 
 void TPracticeBanner::SetLines(const QString& explanation, const QString& standing) {

@@ -45,6 +45,10 @@ public:
     // The banner's height at 100 %, for fitting the lesson and the banner into a screen.
     static int DesignedHeight();
 
+    // Shows the banner with practice mode and hides it after. A window in its normal state grows
+    // by the banner's height while it is shown, as far as the screen has room, so that the whole
+    // lesson stays in view; full screen or maximised, the lesson is fitted or scrolls instead.
+    void SetShown(bool shown);
     void SetLines(const QString& explanation, const QString& standing);
     QString Explanation() const { return ExplanationLine->text(); }
     QString Standing() const { return StandingLine->text(); }
@@ -54,6 +58,7 @@ private:
 
     TBannerLine* ExplanationLine;
     TBannerLine* StandingLine;
+    int Grown = 0; // what the window grew by for the banner
 };
 
 } // namespace bitlupe

@@ -51,6 +51,9 @@ void Run(const WindowKey& key, const TKeyTargets& t) {
     case KeyId::Practice:
         t.Practice.Toggle();
         break;
+    case KeyId::NextPart:
+        t.Practice.ChooseNextPart();
+        break;
     case KeyId::RevealNext:
         t.Practice.RevealNext();
         break;
@@ -65,6 +68,10 @@ void Run(const WindowKey& key, const TKeyTargets& t) {
         break;
     case KeyId::CopyPicture:
         t.Picture.Copy();
+        break;
+    case KeyId::CopyWorksheet:
+        if (t.Practice.On())
+            t.CopyWorksheet();
         break;
     case KeyId::KeyOverview:
         ShowKeyOverview(&t.Window, t.Zoom);

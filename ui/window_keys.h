@@ -4,6 +4,8 @@
 
 #include "ui/form_controls.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace bitlupe {
@@ -21,6 +23,8 @@ struct TKeyTargets {
     TPresentation& Presentation;
     TPracticeMode& Practice;
     TLessonPicture& Picture;
+    // Puts a worksheet of the practised part on the clipboard.
+    std::function<void()> CopyWorksheet;
 };
 
 // The window's own keys of the key table as one shortcut each, named after its row, for the whole

@@ -145,7 +145,7 @@ TEST(PracticeTallyTest, CountsRevealedRightAndWrongPerKind) {
                   {DerivedKind::Parity, 5, 3, 0},
                   {DerivedKind::PermutedChoice1, 40, 2, 3}}),
          "69 von 80 aufgedeckt", "IP 7 von 8, L0 8 von 8, Parität 5 von 8, PC-1 40 von 56 richtig",
-         "Die meisten Fehler: Parität (3 falsch)"},
+         "Die meisten Fehler: Parität (3 von 8 falsch)"},
         {"the start", PracticePart::AllDerived,
          Results({{DerivedKind::IpRow, 0, 0, 0},
                   {DerivedKind::LeftHalf, 0, 0, 0},
@@ -159,10 +159,10 @@ TEST(PracticeTallyTest, CountsRevealedRightAndWrongPerKind) {
                   {DerivedKind::LeftHalf, 1, 3, 0},
                   {DerivedKind::PermutedChoice1, 0, 9, 0}}),
          "12 von 16 aufgedeckt", "IP 2 von 8, L0 1 von 8 richtig",
-         "Die meisten Fehler: IP (3 falsch)"},
+         "Die meisten Fehler: IP (3 von 8 falsch)"},
         {"PC-1 only", PracticePart::PermutedChoice1,
          Results({{DerivedKind::IpRow, 0, 8, 0}, {DerivedKind::PermutedChoice1, 10, 1, 0}}),
-         "11 von 56 aufgedeckt", "PC-1 10 von 56 richtig", "Die meisten Fehler: PC-1 (1 falsch)"},
+         "11 von 56 aufgedeckt", "PC-1 10 von 56 richtig", "Die meisten Fehler: PC-1 (1 von 56 falsch)"},
         {"no key yet: the parity bits are not hidden",
          PracticePart::ParityBits,
          {},
@@ -182,6 +182,14 @@ TEST(PracticeTallyTest, CountsRevealedRightAndWrongPerKind) {
             }
         }
     }
+}
+
+TEST(PracticeTallyTest, TheMostMissedKindIsTheOneWithTheLargestShareOfWrongPredictions) {
+    const PracticeTally tally = CountResults(
+        PracticePart::AllDerived,
+        Results({{DerivedKind::IpRow, 0, 2, 0}, {DerivedKind::PermutedChoice1, 0, 5, 0}}));
+    EXPECT_EQ(MostMissed(tally), DerivedKind::IpRow);
+    EXPECT_EQ(MostMissedText(tally), "Die meisten Fehler: IP (2 von 8 falsch)");
 }
 
 TEST(PracticeTallyTest, TheFirstKindWinsATieOfMisses) {
