@@ -87,6 +87,17 @@ inline void ExpectEmptyInputBox(const SeenMessageBox& seen) {
     return timer;
 }
 
+// A command that fails with an error while the event loop runs it: the box that the
+// application shows for it, answered.
+inline SeenMessageBox FailInAHandler() {
+    FailingReceiver receiver;
+    SeenMessageBox seen;
+    const auto answer = AnswerNextMessageBox(seen);
+    QEvent failing(QEvent::User);
+    QApplication::sendEvent(&receiver, &failing);
+    return seen;
+}
+
 class FormTest : public ::testing::Test {
 protected:
     void SetUp() override {

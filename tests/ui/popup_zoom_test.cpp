@@ -56,11 +56,7 @@ TEST_P(PopupZoomTest, TheErrorBoxAppearsAtTheFactor) {
     ZoomTo(percent);
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Form.get(); }));
-    FailingReceiver failing;
-    SeenMessageBox seen;
-    const auto answer = AnswerNextMessageBox(seen);
-    QEvent user(QEvent::User);
-    QApplication::sendEvent(&failing, &user);
+    const SeenMessageBox seen = FailInAHandler();
     ASSERT_TRUE(seen.Seen);
     EXPECT_EQ(seen.Icon, QMessageBox::Critical);
     EXPECT_DOUBLE_EQ(seen.PointSize, 8.0 * percent / 100);
