@@ -127,6 +127,13 @@ class DesktopTest(unittest.TestCase):
             self.fail(f"the focus is on {describe(self.app.focused())}, expected it in "
                       f"{' or '.join(names)}")
 
+    def tab_to_the_first_button(self):
+        """From the input memo, where the window starts with the focus, on to the first button."""
+        self.wait_active(self.window)
+        self.wait_focus("Eingabetext")
+        self.desktop.key("Tab")
+        self.wait_focus("Umwandeln in Binärmuster")
+
     def click_control(self, node):
         x, y, w, h = extents(node)
         self.desktop.click(x + w // 2, y + h // 2)

@@ -71,11 +71,8 @@ class Keys(DesktopTest):
         self.wait_focus("Eingabetext")
 
     def test_f1_shows_the_table_and_esc_closes_it_without_clearing(self):
-        self.wait_active(self.window)
-        self.wait_focus("Eingabetext")
         # On a button, where Esc in the lesson runs the clearing command.
-        self.desktop.key("Tab")
-        self.wait_focus("Umwandeln in Binärmuster")
+        self.tab_to_the_first_button()
         memo = text_of(self.control("Eingabetext"))
         overview, rows = self.open_overview()
         # The overview and the window's description for screen readers name the same keys,

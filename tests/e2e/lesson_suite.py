@@ -253,18 +253,12 @@ class Lesson(DesktopTest):
                          "the refused input changed the memo")
 
     def test_shift_letter_on_a_button_closes(self):
-        self.wait_active(self.window)
-        self.wait_focus("Eingabetext")
-        self.desktop.key("Tab")
-        self.wait_focus("Umwandeln in Binärmuster")
+        self.tab_to_the_first_button()
         self.desktop.key("shift+c")
         self.expect_exit_zero("Shift+C on a button")
 
     def test_caps_lock_letter_on_a_button_closes(self):
-        self.wait_active(self.window)
-        self.wait_focus("Eingabetext")
-        self.desktop.key("Tab")
-        self.wait_focus("Umwandeln in Binärmuster")
+        self.tab_to_the_first_button()
         self.desktop.key("Caps_Lock", "c")
         try:
             self.expect_exit_zero("C with Caps Lock on a button")
