@@ -3,6 +3,7 @@
 #include "bench/bench_support.h"
 
 #include "core/des_state.h"
+#include "tests/support/test_random.h"
 #include "ui/des_layout.h"
 #include "ui/widgets/windows1252.h"
 
@@ -21,12 +22,6 @@
 
 namespace bitlupe::bench {
 namespace {
-
-class FixedRandom final : public RandomGenerator {
-public:
-    int Next(int n) override { return static_cast<int>(++Count * 7919 % n); }
-    long long Count = 0;
-};
 
 long long StatusValueKiB(const QByteArray& status, const QByteArray& key) {
     const qsizetype at = status.indexOf(key);
@@ -128,7 +123,8 @@ QString InputOfLength(qsizetype length) {
 
 TConvertedTexts ConvertedTexts(const QString& input) {
     auto state = std::make_unique<TDesState>();
-    FixedRandom random;
+    testing::DrawnRandom random(
+        [count = 0LL](int n) mutable { return static_cast<int>(++count * 7919 % n); });
     const TConversionResult result = ConvertInput(*state, ToWindows1252(input).Bytes, random);
     TConvertedTexts texts;
     texts.Added = FromWindows1252(result.AddedChars);

@@ -4,6 +4,7 @@
 // number of output bytes, so the ratio shows the cost of the work itself.
 #include "core/block_views.h"
 #include "core/key_preparation.h"
+#include "tests/support/test_random.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -15,11 +16,9 @@ namespace {
 
 using namespace bitlupe;
 
-class FixedRandom final : public RandomGenerator {
-public:
-    int Next(int n) override { return static_cast<int>(Engine() % static_cast<unsigned>(n)); }
-    std::minstd_rand Engine{7};
-};
+auto FixedRandom() {
+    return testing::DrawnRandom(testing::EngineModulo<std::minstd_rand>(7));
+}
 
 class NullCells final : public CellAccess {
 public:
@@ -46,7 +45,7 @@ std::size_t ConversionOutputBytes(std::size_t n) {
 void BM_ConvertInput(benchmark::State& bench) {
     const std::string text = InputOf(static_cast<std::size_t>(bench.range(0)));
     auto state = std::make_unique<TDesState>();
-    FixedRandom random;
+    auto random = FixedRandom();
     for (auto _ : bench) {
         TConversionResult result = ConvertInput(*state, text, random);
         benchmark::DoNotOptimize(result);
@@ -68,7 +67,7 @@ void BM_ConvertInputFloor(benchmark::State& bench) {
 
 void BM_SelectBlock(benchmark::State& bench) {
     auto state = std::make_unique<TDesState>();
-    FixedRandom random;
+    auto random = FixedRandom();
     ConvertInput(*state, InputOf(65528), random);
     NullCells cells;
     std::int32_t block = 1;
@@ -80,7 +79,7 @@ void BM_SelectBlock(benchmark::State& bench) {
 
 void BM_ParityAndPermutation(benchmark::State& bench) {
     auto state = std::make_unique<TDesState>();
-    FixedRandom random;
+    auto random = FixedRandom();
     GenerateKey(*state, random);
     NullCells cells;
     for (auto _ : bench) {

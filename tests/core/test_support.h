@@ -5,6 +5,7 @@
 #include "core/cell_access.h"
 #include "core/des_state.h"
 #include "core/random_generator.h"
+#include "tests/support/test_random.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -25,23 +26,18 @@ inline void PrintTo(const TBitText& text, std::ostream* out) {
 
 namespace bitlupe::testing {
 
-// Hands out a scripted sequence of draws and records what was asked for.
-class ScriptedRandom final : public RandomGenerator {
-public:
-    explicit ScriptedRandom(std::vector<int> draws = {}) : Draws(std::move(draws)) {}
-
-    int Next(int n) override {
-        Asked.push_back(n);
-        const int value = Draws.empty() ? 0 : Draws[Position++ % Draws.size()];
+// Scripted draws must lie in the range the core asks for: a script that does not fit what
+// the core asks is a fault of the test or of the core.
+struct InRangeFit {
+    int operator()(int value, int n) const {
         EXPECT_GE(value, 0);
         EXPECT_LT(value, n);
         return value;
     }
-
-    std::vector<int> Draws;
-    std::vector<int> Asked;
-    std::size_t Position = 0;
 };
+
+// Hands out a scripted sequence of draws and records what was asked for.
+using ScriptedRandom = BasicScriptedRandom<InRangeFit>;
 
 // A plain store of cell texts that remembers the order of writes.
 class CellStore final : public CellAccess {

@@ -4,6 +4,7 @@
 // conversions on the same state, as the window runs them.
 #include "core/des_state.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/support/test_random.h"
 
 #include <array>
 #include <cstdint>
@@ -16,17 +17,13 @@ namespace bitlupe::fuzz {
 namespace {
 
 // Repeatable per input; the conversion may ask only for the 223 padding codes.
-class PaddingRandom final : public RandomGenerator {
-public:
-    explicit PaddingRandom(std::uint32_t seed) : Engine(seed) {}
-    int Next(int n) override {
-        FUZZ_CHECK(n == 223);
-        return static_cast<int>(Engine() % static_cast<unsigned>(n));
-    }
-
-private:
-    std::minstd_rand Engine;
-};
+auto PaddingRandom(std::uint32_t seed) {
+    return testing::DrawnRandom(
+        [draw = testing::EngineModulo<std::minstd_rand>(seed)](int n) mutable {
+            FUZZ_CHECK(n == 223);
+            return draw(n);
+        });
+}
 
 // Everything but the character count.
 bool SameTextsAndKeys(const TDesState& a, const TDesState& b) {
@@ -105,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace bitlupe;
     using namespace bitlupe::fuzz;
     FuzzedDataProvider input(data, size);
-    PaddingRandom random(input.ConsumeIntegral<std::uint32_t>());
+    auto random = PaddingRandom(input.ConsumeIntegral<std::uint32_t>());
     // The record is 2 MB; a fresh one per input would cost more than the checks. Entries
     // above the character count are left over, as in the window, and never read.
     static const auto state = std::make_unique<TDesState>();

@@ -6,6 +6,7 @@
 #include "core/block_views.h"
 #include "core/key_preparation.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/support/test_random.h"
 
 #include <algorithm>
 #include <array>
@@ -128,15 +129,6 @@ void CheckBlock(TDesState& state, std::int32_t block) {
     }
 }
 
-class DrawnRandom final : public RandomGenerator {
-public:
-    explicit DrawnRandom(FuzzedDataProvider& input) : Input(input) {}
-    int Next(int n) override { return Input.ConsumeIntegralInRange(0, n - 1); }
-
-private:
-    FuzzedDataProvider& Input;
-};
-
 } // namespace
 } // namespace bitlupe::fuzz
 
@@ -152,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state->BitString.clear();
     state->CurrentBlock = 1;
     state->Key64.clear();
-    DrawnRandom random(input);
+    testing::DrawnRandom random([&input](int n) { return input.ConsumeIntegralInRange(0, n - 1); });
 
     const bool bitsOnly = input.ConsumeBool();
     state->Key56 = input.ConsumeRandomLengthString(200);

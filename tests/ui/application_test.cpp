@@ -18,11 +18,7 @@ TEST(ApplicationTitleTest, ProgramNameWithLowerCaseTail) {
 using ApplicationTest = FormTest;
 
 TEST_F(ApplicationTest, ErrorEscapingAHandlerIsShownAndTheWindowStays) {
-    FailingReceiver receiver;
-    SeenMessageBox seen;
-    const auto answer = AnswerNextMessageBox(seen);
-    QEvent failing(QEvent::User);
-    QApplication::sendEvent(&receiver, &failing);
+    const SeenMessageBox seen = FailInAHandler();
     ASSERT_TRUE(seen.Seen);
     EXPECT_EQ(seen.Icon, QMessageBox::Critical);
     EXPECT_EQ(seen.Text, "Bit 65 gibt es nicht");

@@ -21,17 +21,7 @@ namespace bitlupe::testing {
 
 // A repeatable generator for the window: cycles through its draws, each
 // taken modulo the number of values asked for.
-class CyclingRandom final : public RandomGenerator {
-public:
-    explicit CyclingRandom(std::vector<int> draws) : Draws(std::move(draws)) {}
-    int Next(int n) override {
-        Asked.push_back(n);
-        return Draws[Position++ % Draws.size()] % n;
-    }
-    std::vector<int> Draws;
-    std::vector<int> Asked;
-    std::size_t Position = 0;
-};
+using CyclingRandom = BasicScriptedRandom<ModuloFit>;
 
 // Stands in for a command that fails with an error: a QEvent::User sent to it throws.
 class FailingReceiver final : public QObject {
@@ -95,6 +85,17 @@ inline void ExpectEmptyInputBox(const SeenMessageBox& seen) {
                      });
     timer->start();
     return timer;
+}
+
+// A command that fails with an error while the event loop runs it: the box that the
+// application shows for it, answered.
+inline SeenMessageBox FailInAHandler() {
+    FailingReceiver receiver;
+    SeenMessageBox seen;
+    const auto answer = AnswerNextMessageBox(seen);
+    QEvent failing(QEvent::User);
+    QApplication::sendEvent(&receiver, &failing);
+    return seen;
 }
 
 class FormTest : public ::testing::Test {

@@ -30,14 +30,12 @@ int EnvironmentNumber(const char* name, int fallback) {
     return ok ? value : fallback;
 }
 
-class SeededRandom final : public RandomGenerator {
-public:
-    explicit SeededRandom(std::uint32_t seed) : Engine(seed) {}
-    int Next(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(Engine); }
-
-private:
-    std::mt19937 Engine;
-};
+// The window's draws for a seed: a run is had again from the seed its failure names.
+std::unique_ptr<RandomGenerator> SeededRandom(std::uint32_t seed) {
+    return MakeDrawnRandom([engine = std::mt19937(seed)](int n) mutable {
+        return std::uniform_int_distribution<int>(0, n - 1)(engine);
+    });
+}
 
 enum class Command { None, Conversion, Clearing, Key, KeyView, Parity, Reset, Close };
 
@@ -160,7 +158,7 @@ protected:
 
     void OpenWindow() {
         Form.reset();
-        Form = std::make_unique<TForm1>(nullptr, std::make_unique<SeededRandom>(Dice()));
+        Form = std::make_unique<TForm1>(nullptr, SeededRandom(Dice()));
         Form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
         Form->activateWindow();
