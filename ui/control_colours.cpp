@@ -94,6 +94,15 @@ void TControlColours::Unmark(QWidget* control) {
     SetMark(control, std::nullopt);
 }
 
+void TControlColours::RecolourControl(QWidget* control) {
+    const auto found = std::find_if(Controls.begin(), Controls.end(),
+                                    [control](const TColoured& c) { return c.Control == control; });
+    if (found == Controls.end())
+        return;
+    control->setPalette(QPalette());
+    Reapply(*found);
+}
+
 void TControlColours::SetMark(QWidget* control, std::optional<TColours> marked) {
     const auto found = std::find_if(Controls.begin(), Controls.end(),
                                     [control](const TColoured& c) { return c.Control == control; });

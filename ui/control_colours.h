@@ -36,6 +36,8 @@ public:
     // cell's state at a glance, until Unmark gives it back its own; a palette change keeps it.
     void Mark(QWidget* control, layout::ColourId text, layout::ColourId background);
     void Unmark(QWidget* control);
+    // Colours a control afresh in its own colours or its mark, e.g. after it drew others itself.
+    void RecolourControl(QWidget* control);
 
     // The colour a text of the tables is painted in on a background under the current palette;
     // a field (an edit) without a background of its own is filled with the window colour, any

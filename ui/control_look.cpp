@@ -87,6 +87,14 @@ QColor ColourOf(ColourId id) {
         return {255, 255, 255};
     case ColourId::Black:
         return {0, 0, 0};
+    case ColourId::Aqua:
+        return {0, 255, 255};
+    case ColourId::LightRed:
+        return {255, 192, 192};
+    case ColourId::DarkGreen:
+        return {0, 100, 0};
+    case ColourId::DarkRed:
+        return {176, 0, 0};
     }
     return {};
 }

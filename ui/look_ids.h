@@ -34,6 +34,11 @@ enum class ColourId {
     White,
     Black,
     Highlight,
+    // Practice mode's marks of a cell's state, which no grid has.
+    Aqua,
+    LightRed,
+    DarkGreen,
+    DarkRed,
 };
 
 } // namespace bitlupe::layout

@@ -3,6 +3,8 @@
 #include "ui/practice_mode.h"
 
 #include "ui/control_colours.h"
+#include "ui/widgets/contrast.h"
+#include "ui/widgets/edit.h"
 #include "ui/source_outline.h"
 
 #include <QLineEdit>
@@ -21,11 +23,28 @@ const QString HiddenText = QString(QLatin1Char(HiddenSign));
 const QString PredictionMark = HiddenText;
 const QString RightMark = QStringLiteral("✔");
 const QString WrongMark = QStringLiteral("✘");
-// And in a colour of its own, which no grid has, that a class tells apart across the room: black
-// on pale green for right, on red for wrong, both legible on every desktop.
-constexpr layout::ColourId MarkText = layout::ColourId::Black;
-constexpr layout::ColourId RightBackground = layout::ColourId::MoneyGreen;
-constexpr layout::ColourId WrongBackground = layout::ColourId::Red;
+
+// Each state of a practised cell has a colour of its own, which no grid has, so that a class
+// tells them apart across the room: hidden is black on yellow, unlike a cell not yet computed
+// ("X" in its grid's colours); a prediction black on aqua. Right and wrong are equally strong
+// against their grid's own cells: pale on the dark grids, deep on the light ones.
+using layout::ColourId;
+struct TMark {
+    ColourId Text;
+    ColourId Background;
+};
+constexpr TMark HiddenMark{ColourId::Black, ColourId::Yellow};
+constexpr TMark PredictedMark{ColourId::Black, ColourId::Aqua};
+constexpr TMark RightOnDark{ColourId::Black, ColourId::MoneyGreen};
+constexpr TMark WrongOnDark{ColourId::Black, ColourId::LightRed};
+constexpr TMark RightOnLight{ColourId::White, ColourId::DarkGreen};
+constexpr TMark WrongOnLight{ColourId::White, ColourId::DarkRed};
+
+// A grid's cell counts as dark where a black text would be the less legible on it.
+bool IsDark(const QWidget* cell) {
+    const QPalette::ColorGroup group = cell->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    return RelativeLuminance(cell->palette().color(group, cell->backgroundRole())) < 0.18;
+}
 
 bool IsBit(const QString& text) {
     return text == QLatin1String("0") || text == QLatin1String("1");
@@ -118,6 +137,9 @@ void TPracticeMode::Leave() {
 // Turned on over a lesson already shown, the derived bits on screen are hidden too: the class
 // works out the block it is looking at.
 void TPracticeMode::Enter() {
+    // Measured on the plain cells, under the desktop's colours of the moment.
+    for (Slot& slot : Order)
+        slot.OnDark = IsDark(slot.Cell->Widget());
     for (const Slot& slot : Order)
         if (const QString bit = slot.Cell->Bit(); !bit.isEmpty())
             Write(slot.Cell->Grid(), slot.Cell->Number(), bit, false);
@@ -196,6 +218,7 @@ void TPracticeMode::Write(CellGrid grid, int number, const QString& text, bool s
         Cells.Write(grid, number, HiddenText, false);
     else
         Cells.Write(grid, number, text, startingText);
+    Dress(*slot);
     if (hide != wasHidden)
         emit HiddenChanged();
     if (wasCurrent) {
@@ -255,6 +278,7 @@ void TPracticeMode::Predict(const QString& bit) {
     Slot& slot = Order[static_cast<std::size_t>(CurrentIndex)];
     slot.Practice.Prediction = bit;
     Cells.Write(slot.Cell->Grid(), slot.Cell->Number(), bit + PredictionMark, false);
+    Dress(slot);
     // The name changed while the cell had the focus: a screen reader speaks it again.
     if (QWidget* widget = slot.Cell->Widget(); widget->hasFocus()) {
         widget->clearFocus();
@@ -282,7 +306,7 @@ void TPracticeMode::MakeCurrent(int index) {
     QWidget* cell = current.Widget();
     // The cell to work on is outlined and takes the focus, so that a screen reader speaks it
     // and the class's 0 or 1 never lands in a text field as text.
-    Outline->Surround(cell);
+    Outline->Surround(cell, TSourceOutline::Look::Current);
     Unlock(cell);
     cell->setFocus(Qt::OtherFocusReason);
     emit CurrentChanged(&current);
@@ -293,6 +317,8 @@ void TPracticeMode::Unlock(QWidget* cell) {
     if (edit == nullptr || edit->isEnabled())
         return;
     Unlocked.push_back(edit);
+    if (auto* field = qobject_cast<TEdit*>(edit))
+        field->SetLookOfDisabled(true);
     edit->setReadOnly(true);
     edit->setEnabled(true);
 }
@@ -305,6 +331,9 @@ void TPracticeMode::Relock(QWidget* cell) {
     auto* edit = static_cast<QLineEdit*>(cell);
     edit->setEnabled(false);
     edit->setReadOnly(false);
+    if (auto* field = qobject_cast<TEdit*>(edit))
+        field->SetLookOfDisabled(false);
+    Colours.RecolourControl(edit);
 }
 
 bool TPracticeMode::ForgetCurrent() {
@@ -328,13 +357,14 @@ void TPracticeMode::Reveal(Slot& slot) {
         Right += right ? 1 : 0;
         Cells.Write(cell.Grid(), cell.Number(), practice.Bit + (right ? RightMark : WrongMark),
                     false);
-        Colours.Mark(cell.Widget(), MarkText, right ? RightBackground : WrongBackground);
     }
+    Dress(slot);
     const bool wasCurrent = IsCurrent(slot);
     if (wasCurrent) {
-        // The outline moves on to the cell that the bit came from.
+        // The outline moves on to the cell that the bit came from, drawn as a source's.
         if (const std::optional<CellRef> source = SourceOf(cell.Grid(), cell.Number()))
-            Outline->Surround(Cells.Cell(source->Grid, source->Cell).Widget());
+            Outline->Surround(Cells.Cell(source->Grid, source->Cell).Widget(),
+                              TSourceOutline::Look::Source);
         else
             Outline->hide();
         CurrentIndex = -1;
@@ -349,8 +379,23 @@ void TPracticeMode::Reveal(Slot& slot) {
 }
 
 void TPracticeMode::ForgetMark(Slot& slot) {
-    if (slot.Practice.At == Stage::Revealed && !slot.Practice.Prediction.isEmpty())
-        Colours.Unmark(slot.Cell->Widget());
+    Colours.Unmark(slot.Cell->Widget());
+}
+
+void TPracticeMode::Dress(const Slot& slot) {
+    const CellPractice& practice = slot.Practice;
+    QWidget* cell = slot.Cell->Widget();
+    if (practice.At == Stage::Hidden) {
+        const TMark mark = practice.Prediction.isEmpty() ? HiddenMark : PredictedMark;
+        Colours.Mark(cell, mark.Text, mark.Background);
+    } else if (practice.At == Stage::Revealed && !practice.Prediction.isEmpty()) {
+        const bool right = practice.Prediction == practice.Bit;
+        const TMark mark = slot.OnDark ? (right ? RightOnDark : WrongOnDark)
+                                       : (right ? RightOnLight : WrongOnLight);
+        Colours.Mark(cell, mark.Text, mark.Background);
+    } else {
+        Colours.Unmark(cell);
+    }
 }
 
 } // namespace bitlupe

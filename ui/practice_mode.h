@@ -102,6 +102,7 @@ private:
         TBitCell* Cell = nullptr;
         CellPractice Practice;
         bool Practised = false; // hidden by this exercise since it began
+        bool OnDark = false;    // the grid's own cell is dark: its marks are pale
     };
 
     Slot* SlotOf(CellGrid grid, int number);
@@ -110,6 +111,8 @@ private:
     void Reveal(Slot& slot);
     // The cell no longer shows a prediction's sign and colour; the caller writes it next.
     void ForgetMark(Slot& slot);
+    // Colours the cell for its state: hidden, predicted, right or wrong, or its own colours.
+    void Dress(const Slot& slot);
     void MakeCurrent(int index);
     // True when there was a current cell.
     bool ForgetCurrent();

@@ -22,12 +22,16 @@ TSourceOutline::TSourceOutline(QWidget* parent, const TFormZoom& zoom, OnZoom on
     if (onZoom == OnZoom::FollowsCell)
         connect(&zoom, &TFormZoom::Zoomed, this, [this] {
             if (isVisible() && Surrounded != nullptr)
-                Surround(Surrounded);
+                Surround(Surrounded, Drawn);
         });
 }
 
-void TSourceOutline::Surround(const QWidget* cell) {
+void TSourceOutline::Surround(const QWidget* cell, Look look) {
     Surrounded = cell;
+    if (look != Drawn) {
+        Drawn = look;
+        update();
+    }
     const int margin = layout::Scaled(Margin, Zoom.Percent());
     const QPoint corner = cell->mapTo(parentWidget(), QPoint(0, 0));
     setGeometry(QRect(corner, cell->size()).adjusted(-margin, -margin, margin, margin));
@@ -48,8 +52,15 @@ void TSourceOutline::paintEvent(QPaintEvent*) {
         for (const QRect& part : band)
             painter.fillRect(part, colour);
     };
-    ring(0, dark, QColor(0, 0, 0));
-    ring(dark, margin - dark, QColor(255, 170, 0));
+    if (Drawn == Look::Source) {
+        ring(0, dark, QColor(0, 0, 0));
+        ring(dark, margin - dark, QColor(255, 170, 0));
+        return;
+    }
+    // The cell the class works on has a frame of its own, white outside and deep blue inside,
+    // unlike a source's: after a reveal the class sees the frame go to where the bit came from.
+    ring(0, dark, QColor(255, 255, 255));
+    ring(dark, margin - dark, QColor(0, 70, 200));
 }
 
 } // namespace bitlupe

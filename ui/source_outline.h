@@ -18,13 +18,15 @@ class TSourceOutline : public QWidget {
 public:
     // Whether a frame that stands while the zoom changes moves and grows with its cell.
     enum class OnZoom { Stays, FollowsCell };
+    // A source cell's frame, or the frame of the cell the class works on, which looks unlike it.
+    enum class Look { Source, Current };
 
     TSourceOutline(QWidget* parent, const TFormZoom& zoom, OnZoom onZoom = OnZoom::Stays);
 
     // Margin between the cell's edge and the outside of the frame, at 100 %.
     static constexpr int Margin = 3;
 
-    void Surround(const QWidget* cell);
+    void Surround(const QWidget* cell, Look look = Look::Source);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +34,7 @@ protected:
 private:
     const TFormZoom& Zoom;
     QPointer<const QWidget> Surrounded;
+    Look Drawn = Look::Source;
 };
 
 } // namespace bitlupe

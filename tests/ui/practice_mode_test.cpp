@@ -3,6 +3,7 @@
 #include "tests/ui/form_fixture.h"
 #include "ui/des_layout.h"
 #include "ui/practice_mode.h"
+#include "ui/widgets/contrast.h"
 
 #include <QAccessible>
 #include <QToolTip>
@@ -477,18 +478,23 @@ TEST_F(PracticeModeTest, PredictionsAreShownMarkedByASignAndCounted) {
     EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, 1), "?");
     Form->CellWidget(CellGrid::IPBitPanels, 1)->setFocus();
 
-    // Right and wrong also differ in colour, from each other and from every cell of the grid.
-    const QRgb plain = PaintedBackground(Form->CellWidget(CellGrid::IPBitPanels, 1));
+    // Right and wrong also differ in colour, from each other and from every cell of the grid,
+    // equally strong against the grid's own cells (cell 9 keeps them: the lesson leaves it).
+    const QRgb plain = PaintedBackground(Form->CellWidget(CellGrid::IPBitPanels, 9));
+    EXPECT_EQ(PaintedBackground(Form->CellWidget(CellGrid::IPBitPanels, 2)), qRgb(255, 255, 0))
+        << "a hidden cell is yellow, unlike one not yet computed";
     struct Guess {
         bool Right;
         const char* Sign;
         const char* Told;
         QRgb Background;
     };
-    const Guess guesses[] = {{false, "✘", ", falsch vorhergesagt: ", qRgb(255, 0, 0)},
+    const Guess guesses[] = {{false, "✘", ", falsch vorhergesagt: ", qRgb(255, 192, 192)},
                              {true, "✔", ", richtig vorhergesagt", qRgb(192, 220, 192)},
                              {true, "✔", ", richtig vorhergesagt", qRgb(192, 220, 192)},
-                             {false, "✘", ", falsch vorhergesagt: ", qRgb(255, 0, 0)}};
+                             {false, "✘", ", falsch vorhergesagt: ", qRgb(255, 192, 192)}};
+    for (const Guess& guess : guesses)
+        EXPECT_GE(ContrastRatio(QColor(guess.Background), QColor(plain)), 3.0);
     int cell = 1;
     for (const Guess& guess : guesses) {
         const std::string bit = Form->CellText(CellGrid::IPBitPanels, cell);
@@ -497,6 +503,9 @@ TEST_F(PracticeModeTest, PredictionsAreShownMarkedByASignAndCounted) {
             Press(*Form, Qt::Key_F8);
         QTest::keyClick(QApplication::focusWidget(), guessed == "1" ? Qt::Key_1 : Qt::Key_0);
         EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, cell), guessed + "?");
+        EXPECT_EQ(PaintedBackground(Form->CellWidget(CellGrid::IPBitPanels, cell)),
+                  qRgb(0, 255, 255))
+            << "a predicted cell is aqua";
         EXPECT_EQ(Form->CellText(CellGrid::IPBitPanels, cell), bit);
         Press(*Form, Qt::Key_F8);
         EXPECT_EQ(Form->ShownCellText(CellGrid::IPBitPanels, cell), bit + guess.Sign);

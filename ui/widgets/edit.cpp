@@ -40,6 +40,11 @@ void TEdit::SetKeepColoursWhenDisabled(bool keep) {
     UpdateDisabledColours();
 }
 
+void TEdit::SetLookOfDisabled(bool on) {
+    LookOfDisabled = on;
+    UpdateDisabledColours();
+}
+
 void TEdit::UpdateDisabledColours() {
     QPalette pal = palette();
     // The toolkit's grey for disabled text, or the cell's own colours.
@@ -50,9 +55,14 @@ void TEdit::UpdateDisabledColours() {
     const TColourPair shown = LegiblePair({text, background}, AimedContrast);
     bool changed = false;
     const auto set = [&](QPalette::ColorRole role, const QColor& colour) {
-        if (pal.color(QPalette::Disabled, role) != colour) {
-            pal.setColor(QPalette::Disabled, role, colour);
-            changed = true;
+        for (const QPalette::ColorGroup group :
+             {QPalette::Disabled, QPalette::Active, QPalette::Inactive}) {
+            if (group != QPalette::Disabled && !LookOfDisabled)
+                continue;
+            if (pal.color(group, role) != colour) {
+                pal.setColor(group, role, colour);
+                changed = true;
+            }
         }
     };
     // A filled background around the frame takes the colour of the field inside it.

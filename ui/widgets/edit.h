@@ -29,6 +29,10 @@ public:
     // being greyed; a pair without legible contrast is made legible as LegiblePair makes it.
     void SetKeepColoursWhenDisabled(bool keep);
     bool KeepColoursWhenDisabled() const { return KeepColours; }
+    // An edit that stands in for a disabled one while it takes the focus (enabled and read-only)
+    // keeps the colours it shows disabled. Switched off, it shows its own colours once they are
+    // set again.
+    void SetLookOfDisabled(bool on);
 
     // The text is shown whole in the edit's size: when it does not fit between the inner
     // margins that the toolkit keeps beside it, it takes that room too, and when it still
@@ -52,6 +56,7 @@ private:
     bool Fits(const QFont& font, int sideMargin) const;
 
     bool KeepColours = false;
+    bool LookOfDisabled = false;
     bool WholeText = false;
     bool Fitting = false;
     qreal TextScale = 1;
