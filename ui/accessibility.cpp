@@ -3,6 +3,7 @@
 #include "ui/accessibility.h"
 
 #include "ui/accessible_roles.h"
+#include "ui/announcer.h"
 #include "ui/des_layout.h"
 #include "ui/widgets/accessible_widgets.h"
 #include "ui/window_keys.h"
@@ -24,6 +25,7 @@ QString Text(std::string_view utf8) {
 void InstallAccessibility() {
     InstallWidgetAccessibility();
     QAccessible::installFactory(WindowPartAccessible);
+    QAccessible::installFactory(AnnouncerAccessible);
 }
 
 QString CellTitle(CellGrid grid, int cell) {

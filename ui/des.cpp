@@ -4,6 +4,7 @@
 
 #include "core/block_views.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/block_marks.h"
 #include "ui/cell_hints.h"
 #include "ui/control_colours.h"
@@ -122,6 +123,7 @@ void TForm1::BuildFixedControls() {
 }
 
 void TForm1::Wire() {
+    Announcements = new TAnnouncer(this, *DESStatusBar);
     ConnectCommands();
     FormZoom = new TFormZoom(this, *this, Cells, ClientScroller);
     Keyboard = new TFormKeyboard(this, DeleteBitBtn);
@@ -130,10 +132,11 @@ void TForm1::Wire() {
                                      *ParityEdit, *Panel1, ClientArea, *FormZoom, *Colours);
     new TCellHints(this, Cells, *DesState, ClientArea, *FormZoom, *PracticeMode);
     new TFullScreenPause(this);
-    BuildWindowKeys(
-        {*this, *this, *FormZoom,
-         *new TPresentation(this, *FormZoom, ClientScroller, ContentSize(*this)), *PracticeMode,
-         *new TLessonPicture(this, *ClientArea, *DESStatusBar, PanelIndex(StatusPanel::Spare))});
+    BuildWindowKeys({*this, *this, *FormZoom,
+                     *new TPresentation(this, *FormZoom, ClientScroller, ContentSize(*this)),
+                     *PracticeMode,
+                     *new TLessonPicture(this, *ClientArea, *DESStatusBar,
+                                         PanelIndex(StatusPanel::Spare), *Announcements)});
     // Screen readers offer the block keys with the arrows' actions.
     CharacterBlockUpDown->SetArrowKeys(KeySequences(WindowKeyNamed("NextBlock")).value(0),
                                        KeySequences(WindowKeyNamed("PreviousBlock")).value(0));
@@ -253,6 +256,7 @@ void TForm1::BinaryBitBtnClick(QObject*) {
         InputEdit->SetText(Number(DesState->CharCount));
         ASCIIInputMemo->SetText(QString::fromLatin1(result.CodeLine));
         BinaryInputMemo->SetText(QString::fromLatin1(result.BitPatternLine));
+        Announcements->Announce(spoken::Conversion(DesState->CharCount, result.BlockCount));
     }
 
     BinaryEdit->SetText(Number(result.BitCount));
@@ -272,6 +276,7 @@ void TForm1::CharacterBlockUpDownClick(QObject*, TUDBtnType) {
     SelectBlock(*DesState, block, *this);
     DESStatusBar->SetPanelText(PanelIndex(StatusPanel::Block), Number(block));
     BlockMarks->Show(block);
+    Announcements->Announce(spoken::Block(block, CharacterBlockUpDown->Max()));
 }
 
 void TForm1::DirectionRadioGroupClick(QObject*) {
@@ -314,6 +319,7 @@ void TForm1::RandomKeyBitBtnClick(QObject*) {
     if (RandomKeyBitBtn->text() == EncryptKeyCaption) {
         GenerateKey(*DesState, *Random);
         KeyEdit->SetText(QString::fromStdString(DesState->Key56));
+        Announcements->Announce(spoken::KeyMade);
     }
 }
 
@@ -321,9 +327,11 @@ void TForm1::SevenBitGroupsBitBtnClick(QObject*) {
     if (SevenBitGroupsBitBtn->text() == ShowGroupsCaption) {
         SevenBitGroupsBitBtn->setText(ShowPlainCaption);
         KeyEdit->SetText(QString::fromStdString(SevenBitGroupText(DesState->Key56)));
+        Announcements->Announce(spoken::KeyInGroups);
     } else {
         SevenBitGroupsBitBtn->setText(ShowGroupsCaption);
         KeyEdit->SetText(QString::fromStdString(DesState->Key56));
+        Announcements->Announce(spoken::KeyWhole);
     }
 }
 
@@ -335,6 +343,7 @@ void TForm1::ParityBitBtnClick(QObject*) {
     ParityEdit->SetText(QString::fromStdString(line));
     ShowKeyBits(*DesState, *this);
     ShowKeyPermutation(*DesState, *this);
+    Announcements->Announce(spoken::Parity(ChosenParityKind() == ParityKind::Odd));
 }
 
 void TForm1::RetryBitBtnClick(QObject*) {
@@ -360,6 +369,7 @@ void TForm1::RetryBitBtnClick(QObject*) {
     RandomKeyBitBtn->setEnabled(true);
     DESStatusBar->SetPanelText(PanelIndex(StatusPanel::Block), QString());
     BlockMarks->Clear();
+    Announcements->Announce(spoken::Reset);
 }
 
 } // namespace bitlupe
