@@ -70,7 +70,7 @@ QAccessibleInterface* AnnouncerAccessible(const QString& className, QObject* obj
 }
 
 TAnnouncer::TAnnouncer(QObject* owner, QWidget& bar)
-    : QObject(owner), Bar(bar), Notice(new TNotice(&bar)), Quiet(new QTimer(this)) {
+    : QObject(owner), Notice(new TNotice(&bar)), Quiet(new QTimer(this)) {
     Quiet->setSingleShot(true);
     Quiet->setInterval(QuietMilliseconds);
     connect(Quiet, &QTimer::timeout, this, &TAnnouncer::Speak);
@@ -92,7 +92,7 @@ void TAnnouncer::Speak() {
     if (text.isEmpty())
         return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(Bar.window(), text);
+    QAccessibleAnnouncementEvent announcement(Notice->window(), text);
     announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&announcement);
 #else

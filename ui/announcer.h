@@ -43,7 +43,7 @@ class TAnnouncer : public QObject {
 
 public:
     // How long the window stays quiet before a text is spoken.
-    static constexpr int QuietMilliseconds = 1000;
+    static constexpr int QuietMilliseconds = 1500;
 
     // `bar` is the window's status bar, which holds the notice.
     TAnnouncer(QObject* owner, QWidget& bar);
@@ -57,7 +57,6 @@ signals:
 private:
     void Speak();
 
-    QWidget& Bar;
     QWidget* Notice = nullptr;
     QTimer* Quiet = nullptr;
     QString Pending;
