@@ -3,6 +3,7 @@
 #include "ui/accessibility.h"
 
 #include "ui/accessible_roles.h"
+#include "ui/announcer.h"
 #include "ui/key_table.h"
 #include "ui/widgets/accessible_widgets.h"
 #include "ui/widgets/utf8.h"
@@ -17,6 +18,7 @@ namespace bitlupe {
 void InstallAccessibility() {
     InstallWidgetAccessibility();
     QAccessible::installFactory(WindowPartAccessible);
+    QAccessible::installFactory(AnnouncerAccessible);
 }
 
 QString KeysDescription() {

@@ -4,6 +4,7 @@
 
 #include "core/block_views.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/block_marks.h"
 #include "ui/cell_hints.h"
 #include "ui/cell_names.h"
@@ -197,6 +198,7 @@ void TForm1::BinaryBitBtnClick(QObject*) {
         InputEdit->SetText(Number(DesState->CharCount));
         ASCIIInputMemo->SetText(QString::fromLatin1(result.CodeLine));
         BinaryInputMemo->SetText(QString::fromLatin1(result.BitPatternLine));
+        Announcements->Announce(spoken::Conversion(DesState->CharCount, result.BlockCount));
     }
 
     BinaryEdit->SetText(Number(result.BitCount));
@@ -216,6 +218,7 @@ void TForm1::CharacterBlockUpDownClick(QObject*, TUDBtnType) {
     SelectBlock(*DesState, block, *this);
     DESStatusBar->SetPanelText(PanelIndex(StatusPanel::Block), Number(block));
     BlockMarks->Show(block);
+    Announcements->Announce(spoken::Block(block, CharacterBlockUpDown->Max()));
 }
 
 void TForm1::DirectionRadioGroupClick(QObject*) {
@@ -256,6 +259,7 @@ void TForm1::RandomKeyBitBtnClick(QObject*) {
     if (RandomKeyBitBtn->text() == EncryptKeyCaption) {
         GenerateKey(*DesState, *Random);
         KeyEdit->SetText(QString::fromStdString(DesState->Key56));
+        Announcements->Announce(spoken::KeyMade);
     }
 }
 
@@ -263,9 +267,11 @@ void TForm1::SevenBitGroupsBitBtnClick(QObject*) {
     if (SevenBitGroupsBitBtn->text() == ShowGroupsCaption) {
         SevenBitGroupsBitBtn->setText(ShowPlainCaption);
         KeyEdit->SetText(QString::fromStdString(SevenBitGroupText(DesState->Key56)));
+        Announcements->Announce(spoken::KeyInGroups);
     } else {
         SevenBitGroupsBitBtn->setText(ShowGroupsCaption);
         KeyEdit->SetText(QString::fromStdString(DesState->Key56));
+        Announcements->Announce(spoken::KeyWhole);
     }
 }
 
@@ -277,6 +283,7 @@ void TForm1::ParityBitBtnClick(QObject*) {
     ShowKeyBits(*DesState, *this);
     ShowKeyWithParity();
     ShowKeyPermutation(*DesState, *this);
+    Announcements->Announce(spoken::Parity(ChosenParityKind() == ParityKind::Odd));
 }
 
 // The key that the key bit cells hold, with its parity bits; a parity bit that practice mode
@@ -313,6 +320,7 @@ void TForm1::RetryBitBtnClick(QObject*) {
     RandomKeyBitBtn->setEnabled(true);
     DESStatusBar->SetPanelText(PanelIndex(StatusPanel::Block), QString());
     BlockMarks->Clear();
+    Announcements->Announce(spoken::Reset);
 }
 
 } // namespace bitlupe

@@ -19,6 +19,7 @@ class QScrollArea;
 
 namespace bitlupe {
 
+class TAnnouncer;
 class TBlockMarks;
 class TControlColours;
 class TFormKeyboard;
@@ -55,6 +56,8 @@ public:
     // back, a prediction, or a revealed bit with the sign that marks the prediction.
     std::string ShownCellText(CellGrid grid, int cell) const;
     TPracticeMode& Practice() const { return *PracticeMode; }
+    // What the commands tell a screen reader.
+    TAnnouncer& Announcer() const { return *Announcements; }
 
     // The view's zoom in percent: the zoom keys of the key table and Ctrl+wheel step it.
     int ZoomPercent() const;
@@ -89,6 +92,7 @@ private:
     TBlockMarks* BlockMarks = nullptr;
     TControlColours* Colours = nullptr;
     TPracticeMode* PracticeMode = nullptr;
+    TAnnouncer* Announcements = nullptr;
     TPracticeBanner* Banner = nullptr;
 };
 

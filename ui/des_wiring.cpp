@@ -5,6 +5,7 @@
 #include "ui/des.h"
 
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/block_marks.h"
 #include "ui/cell_hints.h"
 #include "ui/cell_names.h"
@@ -54,6 +55,7 @@ using layout::StatusPanel;
 } // namespace
 
 void TForm1::Wire() {
+    Announcements = new TAnnouncer(this, *DESStatusBar);
     ConnectCommands();
     FormZoom = new TFormZoom(this, *this, Cells, ClientScroller);
     Keyboard = new TFormKeyboard(this, DeleteBitBtn);
@@ -72,14 +74,18 @@ void TForm1::Wire() {
     // The practice banner stands above the view, outside what scrolls.
     Banner = new TPracticeBanner(this, *FormZoom);
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, Banner);
-    new TPracticeCoach(this, *PracticeMode, *DesState, *Banner, [](const QString&) {});
+    new TPracticeCoach(this, *PracticeMode, *DesState, *Banner,
+                       [announcer = Announcements](const QString& text) {
+                           announcer->Announce(text);
+                       });
     FollowPractice();
     BuildWindowKeys(
         {*this, *this, *FormZoom,
          *new TPresentation(this, *FormZoom, ClientScroller, ContentSize(*this), Banner,
                             TPracticeBanner::DesignedHeight()),
          *PracticeMode,
-         *new TLessonPicture(this, *ClientArea, *DESStatusBar, PanelIndex(StatusPanel::Spare)),
+         *new TLessonPicture(this, *ClientArea, *DESStatusBar, PanelIndex(StatusPanel::Spare),
+                             *Announcements),
          [this] { CopyWorksheet(*DesState, PracticeMode->Part(), ChosenParityKind()); }});
     // Screen readers offer the block keys with the arrows' actions.
     CharacterBlockUpDown->SetArrowKeys(KeySequences(KeyOf(KeyId::NextBlock)).value(0),

@@ -14,6 +14,8 @@ namespace bitlupe {
 // the view's zoom, as the window shows it (a bit that practice mode hides is a "?" there too),
 // without the window's frame and with the parts that are scrolled out of sight. The clipboard
 // offers it to other programs as PNG; nothing is written to a file.
+class TAnnouncer;
+
 class TLessonPicture : public QObject {
     Q_OBJECT
 
@@ -22,8 +24,10 @@ public:
     static constexpr int NoticeMilliseconds = 4000;
 
     // `lesson` is the widget that holds the whole lesson; the notice goes into the status
-    // panel `panel` of `bar` as a passing message, so that the panel's own text comes back.
-    TLessonPicture(QObject* owner, QWidget& lesson, TStatusBar& bar, int panel);
+    // panel `panel` of `bar` as a passing message, so that the panel's own text comes back, and
+    // to `announcer`, as a screen reader does not read a panel unless asked.
+    TLessonPicture(QObject* owner, QWidget& lesson, TStatusBar& bar, int panel,
+                   TAnnouncer& announcer);
 
     void Copy();
 
@@ -33,6 +37,7 @@ private:
     QWidget& Lesson;
     TStatusBar& Bar;
     int Panel;
+    TAnnouncer& Announcer;
 };
 
 } // namespace bitlupe

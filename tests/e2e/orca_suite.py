@@ -126,3 +126,38 @@ class ScreenReader(DesktopTest):
         self.wait_text("Nummer des aktuellen Blocks", "3")
         self.orca_status_bar()
         self.reader.wait_said("Aktuelle 8-Zeichen-Matrix: 3.")
+
+    # The lesson's commands by their keys, and what Orca says for each, in the window's words.
+    ANNOUNCED = (("alt+u", "96 Zeichen, 12 Blöcke"),
+                 ("ctrl+Next", "Block 2 von 12"),
+                 ("alt+k", "56-Bit-Schlüssel erzeugt"),
+                 ("alt+g", "Schlüssel in Sieben-Bit-Gruppen"),
+                 ("alt+p", "Paritätsbits angefügt, ungerade Parität; Key-Blöcke C und D gefüllt"),
+                 ("ctrl+shift+c", "Lektion als Bild in die Zwischenablage kopiert"),
+                 ("alt+w", "Alles zurückgesetzt"))
+
+    def expect_tab_stop_alone(self, press):
+        """After press() moves the focus on with Tab, Orca speaks the new stop and no command."""
+        before = self.app.focused()
+        press()
+        self.expect_stop_spoken(wait_for("the focus to move on Tab",
+                                         lambda: self.app.focused() not in (None, before)
+                                         and self.app.focused()))
+        self.reader.wait_idle(quiet=screen_reader.ANNOUNCEMENT_SECONDS)
+        said = self.reader.said_besides_keys()
+        self.assertFalse([line for line in said if line in dict(self.ANNOUNCED).values()],
+                         f"Orca said {said!r}")
+
+    def test_each_command_is_heard_once_in_its_own_words(self):
+        for key, text in self.ANNOUNCED:
+            self.press(key)
+            self.assertEqual(self.reader.heard_after_command(text), [text], f"after {key}")
+        # Reading on: the Tab stop alone.
+        self.expect_tab_stop_alone(lambda: self.press("Tab"))
+
+    def test_a_tab_right_after_a_command_is_heard_alone(self):
+        self.press("alt+u")
+        self.reader.heard_after_command(self.ANNOUNCED[0][1])
+        self.press("ctrl+Next")
+        self.expect_tab_stop_alone(lambda: self.desktop.key("Tab"))
+

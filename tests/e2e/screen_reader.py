@@ -25,6 +25,13 @@ SPEECH = "SPEECH OUTPUT: '"
 # Orca's own announcement once it has started and reads the desktop.
 STARTED = "Screen reader on."
 
+# How Orca echoes the keys pressed: a modifier by its name, a printable key as itself.
+KEY_ECHOES = {"left alt", "left control", "left shift", "tab"}
+
+# The program waits this long after a command before it tells Orca what the command did, and
+# Orca then speaks it at once: a moment longer than that without it, and it was not told.
+ANNOUNCEMENT_SECONDS = 3.0
+
 # Orca's launcher looks for other Orcas among all processes of the user, on every desktop:
 # it refuses to start beside one, and with --replace kills each, a blind user's own screen
 # reader and the Orca of a test run beside this one included; one killed but not yet reaped by
@@ -155,3 +162,21 @@ class ScreenReader:
         except Timeout:
             raise AssertionError(f"Orca did not say {parts!r}; it said {self.spoken()!r}") \
                 from None
+
+    def said_besides_keys(self):
+        """What Orca said since the mark, without its echo of the keys and without the full stop
+        that it adds to an utterance."""
+        return [line.strip().removesuffix(".") for line in self.spoken()
+                if line.strip().lower() not in KEY_ECHOES and len(line.strip()) > 1]
+
+    def heard_after_command(self, text):
+        """Waits until Orca has said text since the mark and then has fallen silent; returns all
+        it said meanwhile besides the keys, to check that it said nothing else."""
+        try:
+            wait_for(f"Orca to say {text!r}", lambda: text in self.said_besides_keys(),
+                     ANNOUNCEMENT_SECONDS + 30)
+        except Timeout:
+            raise AssertionError(f"Orca did not say {text!r}; it said {self.spoken()!r}") \
+                from None
+        self.wait_idle(quiet=ANNOUNCEMENT_SECONDS)
+        return self.said_besides_keys()
