@@ -279,11 +279,6 @@ void TPracticeMode::Predict(const QString& bit) {
     slot.Practice.Prediction = bit;
     Cells.Write(slot.Cell->Grid(), slot.Cell->Number(), bit + PredictionMark, false);
     Dress(slot);
-    // The name changed while the cell had the focus: a screen reader speaks it again.
-    if (QWidget* widget = slot.Cell->Widget(); widget->hasFocus()) {
-        widget->clearFocus();
-        widget->setFocus(Qt::OtherFocusReason);
-    }
     emit Predicted(*slot.Cell, bit);
 }
 
@@ -368,9 +363,6 @@ void TPracticeMode::Reveal(Slot& slot) {
         else
             Outline->hide();
         CurrentIndex = -1;
-        // The name changed while the cell had the focus: a screen reader speaks it again.
-        cell.Widget()->clearFocus();
-        cell.Widget()->setFocus(Qt::OtherFocusReason);
     }
     emit Revealed(cell, verdict);
     emit HiddenChanged();
