@@ -27,6 +27,11 @@ constexpr Command AltG{Qt::Key_G, Qt::AltModifier};
 constexpr Command AltP{Qt::Key_P, Qt::AltModifier};
 constexpr Command CtrlShiftC{Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier};
 constexpr Command AltW{Qt::Key_W, Qt::AltModifier};
+constexpr Command F7{Qt::Key_F7, Qt::NoModifier};
+constexpr Command ShiftF7{Qt::Key_F7, Qt::ShiftModifier};
+constexpr Command F8{Qt::Key_F8, Qt::NoModifier};
+constexpr Command ShiftF8{Qt::Key_F8, Qt::ShiftModifier};
+constexpr Command Zero{Qt::Key_0, Qt::NoModifier};
 
 class AnnouncerTest : public FormTest {
 protected:
@@ -129,7 +134,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "Paritätsbits angefügt, ungerade Parität; Key-Blöcke C und D gefüllt"},
         AnnouncedCase{
             "Picture", {AltU}, CtrlShiftC, "Lektion als Bild in die Zwischenablage kopiert"},
-        AnnouncedCase{"Reset", {AltU, AltK, AltP}, AltW, "Alles zurückgesetzt"}),
+        AnnouncedCase{"Reset", {AltU, AltK, AltP}, AltW, "Alles zurückgesetzt"},
+        AnnouncedCase{"PracticeOnBeforeALesson", {}, F7,
+                      "Übungsmodus an, alle abgeleiteten Bits: 0 Bits verdeckt"},
+        AnnouncedCase{"PracticeOnOverALesson", {AltU, AltK, AltP}, F7,
+                      "Übungsmodus an, alle abgeleiteten Bits: 80 Bits verdeckt"},
+        AnnouncedCase{"PracticeOff", {AltU, F7}, F7, "Übungsmodus aus, alle Bits aufgedeckt"},
+        AnnouncedCase{"Part", {AltU, AltK, AltP, F7}, ShiftF7,
+                      "Geübt: IP-Zeile und L0, 16 Bits verdeckt"},
+        AnnouncedCase{"Prediction", {F7, AltU, F8}, Zero, "vorhergesagt 0"},
+        AnnouncedCase{"RevealAll", {F7, AltU}, ShiftF8,
+                      "Alle Bits aufgedeckt. Übung fertig: IP 0 von 8, L0 0 von 8 richtig"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(AnnouncerTest, TheUpperArrowIsHeardAsTheBlockKey) {
@@ -179,6 +194,41 @@ TEST_F(AnnouncerTest, AnEmptyInputIsHeardFromItsBoxOnly) {
     const SeenMessageBox seen = Convert();
     ExpectEmptyInputBox(seen);
     EXPECT_EQ(HearAll(), std::vector<QString>{});
+}
+
+// A reveal is heard with its bit, where it came from and the verdict, the running count and
+// the rule; the last one of the exercise with the summary.
+TEST_F(AnnouncerTest, ARevealIsHeardWithItsSourceVerdictCountAndRule) {
+    Press(F7);
+    Press(AltU);
+    Press(F8);
+    HearAll();
+    const QString bit = QString::fromStdString(Form->CellText(CellGrid::IPBitPanels, 1));
+    Press(bit == "1" ? Zero : Command{Qt::Key_1, Qt::NoModifier});
+    HearAll();
+    Press(F8);
+    const std::vector<QString> heard = HearAll();
+    ASSERT_EQ(heard.size(), 1U);
+    const QString guessed = bit == "1" ? "0" : "1";
+    EXPECT_TRUE(heard[0].startsWith("Bit " + bit + ", aus Block-Zelle 58, falsch vorhergesagt: " +
+                                    guessed + "; 0 von 1 richtig. IP-Zelle 1 ← Position 58 "))
+        << heard[0].toStdString();
+    EXPECT_TRUE(heard[0].endsWith("→ " + bit)) << heard[0].toStdString();
+}
+
+TEST_F(AnnouncerTest, TheLastRevealOfTheExerciseIsHeardWithTheSummary) {
+    for (const Command& command : {AltK, AltP, F7, ShiftF7, ShiftF7})
+        Press(command);
+    HearAll();
+    for (int parity = 1; parity <= 8; ++parity) {
+        Press(F8);
+        Press(F8);
+    }
+    const std::vector<QString> heard = HearAll();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_TRUE(heard.back().endsWith("Übung fertig: Parität 0 von 8 richtig"))
+        << heard.back().toStdString();
+    EXPECT_TRUE(heard.back().startsWith("Bit ")) << heard.back().toStdString();
 }
 
 } // namespace
