@@ -8,7 +8,8 @@
 // converts an empty memo once the window is zoomed and leaves the message box open; "keys" opens
 // the overview of the keys with F1 once the window is zoomed; "practice" runs the lesson in
 // practice mode, reveals the parity bits and half the IP row, the fourth IP bit after a wrong
-// prediction, and leaves the fifth current with a prediction. The window
+// prediction, and leaves the fifth current with a prediction; "practice-present" does that and
+// presses F11, "practice-end" reveals the parity bits one by one to the summary. The window
 // stays open for the given seconds (0: close at once). A third argument zooms the window to that
 // percentage with Ctrl+Plus or Ctrl+Minus after the scene; a fourth names a PNG file for a picture
 // of the whole content, the parts beyond the window's edges included.
@@ -44,7 +45,9 @@ int main(int argc, char** argv) {
         if (!QTest::qWaitForWindowActive(&form))
             return 1;
         QTest::qWait(300);
-        const bool practice = scene == QLatin1String("practice");
+        const bool practiceEnd = scene == QLatin1String("practice-end");
+        const bool practice = scene == QLatin1String("practice") ||
+                              scene == QLatin1String("practice-present") || practiceEnd;
         if (practice)
             QTest::keyClick(&form, Qt::Key_F7);
         if (scene == QLatin1String("lesson") || scene == QLatin1String("hint") ||
@@ -56,7 +59,15 @@ int main(int argc, char** argv) {
         }
         // Two presses per revealed bit: 8 parity bits and 3 IP bits; IP cell 4 revealed after
         // a wrong prediction, and IP cell 5 current with a prediction.
-        if (practice) {
+        if (practiceEnd) {
+            QTest::keyClick(&form, Qt::Key_F7, Qt::ShiftModifier);
+            QTest::keyClick(&form, Qt::Key_F7, Qt::ShiftModifier);
+            for (int parity = 1; parity <= 8; ++parity) {
+                QTest::keyClick(&form, Qt::Key_F8);
+                QTest::keyClick(QApplication::focusWidget(), parity % 3 == 0 ? Qt::Key_0 : Qt::Key_1);
+                QTest::keyClick(&form, Qt::Key_F8);
+            }
+        } else if (practice) {
             for (int press = 0; press < 2 * (8 + 3) + 1; ++press)
                 QTest::keyClick(&form, Qt::Key_F8);
             const bool one = form.CellText(bitlupe::CellGrid::IPBitPanels, 4) == "1";
@@ -71,7 +82,7 @@ int main(int argc, char** argv) {
                             form.ZoomPercent() < zoom ? Qt::Key_Plus : Qt::Key_Minus,
                             Qt::ControlModifier);
         }
-        if (scene == QLatin1String("present"))
+        if (scene == QLatin1String("present") || scene == QLatin1String("practice-present"))
             QTest::keyClick(&form, Qt::Key_F11);
         if (scene == QLatin1String("keys"))
             QTest::keyClick(&form, Qt::Key_F1);
