@@ -34,21 +34,6 @@ constexpr TChosenBackground ChosenBackgrounds[] = {
     {ColourId::GradientActiveCaption, ClassicCaptionGradient},
 };
 
-bool IsDesktopColour(ColourId id) {
-    switch (id) {
-    case ColourId::Default:
-    case ColourId::BtnFace:
-    case ColourId::Window:
-    case ColourId::WindowText:
-    case ColourId::BtnText:
-    case ColourId::Highlight:
-    case ColourId::GradientActiveCaption:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool IsField(const QWidget* control) {
     return qobject_cast<const QLineEdit*>(control) != nullptr ||
            qobject_cast<const QAbstractScrollArea*>(control) != nullptr;

@@ -41,4 +41,21 @@ enum class ColourId {
     DarkRed,
 };
 
+// A colour that is a role of the desktop, which its palette gives; the others are the same on
+// every desktop. The light blue of an active title bar's gradient is a role too.
+constexpr bool IsDesktopColour(ColourId id) {
+    switch (id) {
+    case ColourId::Default:
+    case ColourId::BtnFace:
+    case ColourId::Window:
+    case ColourId::WindowText:
+    case ColourId::BtnText:
+    case ColourId::Highlight:
+    case ColourId::GradientActiveCaption:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace bitlupe::layout

@@ -186,23 +186,6 @@ std::vector<TSeenText> SeeTexts(QWidget& window) {
     return seen;
 }
 
-// A colour of the tables that is the same on every desktop; the others are roles of the desktop,
-// the light blue behind the bit patterns among them.
-bool IsFixedColour(ColourId id) {
-    switch (id) {
-    case ColourId::Default:
-    case ColourId::BtnFace:
-    case ColourId::Window:
-    case ColourId::WindowText:
-    case ColourId::BtnText:
-    case ColourId::GradientActiveCaption:
-    case ColourId::Highlight:
-        return false;
-    default:
-        return true;
-    }
-}
-
 // What a text adds to its background in the grabbed pixels: each pixel's difference in luminance
 // from the background, summed, and the contrast of the pixel that stands out most.
 struct TInk {
@@ -276,7 +259,7 @@ TEST_P(ColourSchemeTest, TheTablesColoursAreKeptWhereTheyStandOnTheirOwnBackgrou
             QString::fromUtf8(spec.Name.data(), static_cast<qsizetype>(spec.Name.size()));
         auto* control = Form->findChild<QWidget*>(name);
         ASSERT_NE(control, nullptr) << spec.Name;
-        const bool fixedPair = IsFixedColour(spec.Background);
+        const bool fixedPair = !layout::IsDesktopColour(spec.Background);
         if (spec.TextColour != ColourId::Default && (classic || fixedPair)) {
             EXPECT_EQ(control->palette().color(QPalette::Active, QPalette::WindowText),
                       ColourOf(spec.TextColour))
@@ -298,7 +281,7 @@ TEST_P(ColourSchemeTest, TheTablesColoursAreKeptWhereTheyStandOnTheirOwnBackgrou
                 QString::number(n);
             auto* control = Form->findChild<QWidget*>(name);
             ASSERT_NE(control, nullptr) << name.toStdString();
-            const bool fixedPair = IsFixedColour(background);
+            const bool fixedPair = !layout::IsDesktopColour(background);
             // A label without a colour of its own shows the desktop's text colour.
             if (text != ColourId::Default && (classic || fixedPair)) {
                 EXPECT_EQ(control->palette().color(QPalette::Active, QPalette::WindowText),
