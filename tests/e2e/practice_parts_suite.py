@@ -94,20 +94,21 @@ class PracticeParts(Practice):
         for done, predict_right in enumerate(predictions_right, 1):
             self.desktop.key(keys["next"])
             _, current = self.wait_current([practice.KEY])
+            place = (current.word, current.number)
             cells = self.cells()
             bit = practice.rule_bit(cells, current, odd)
             guess = bit if predict_right else "10"[int(bit)]
             self.desktop.key(keys[guess])
             self.wait_cells(f"{current.title} predicted {guess}", lambda cells: cells[
-                (current.word, current.number)].shown == f"{practice.HIDDEN}, vorhergesagt {guess}",
-                [(current.word, current.number)])
+                place].shown == f"{practice.HIDDEN}, vorhergesagt {guess}", [place])
             self.desktop.key(keys["next"])
             right += predict_right
             rule = practice.parity_explanation(cells, current, odd)
+            # The last of the part's eight bits has the summary instead of a sign.
             sign = "" if done == 8 else "✔ richtig: " if predict_right else "✘ falsch: "
             self.wait_banner(f"the explanation of {current.title}",
                              lambda explanation, _: explanation == sign + rule)
-            revealed = self.cells([(current.word, current.number)])[(current.word, current.number)]
+            revealed = self.cells([place])[place]
             self.assertEqual((revealed.hidden, revealed.bit), (False, bit), revealed)
             if done < 8:
                 standing = self.banner()[1]
@@ -252,7 +253,8 @@ class PracticeParts(Practice):
         # Without practice mode the key does nothing; practice mode's key, which comes after
         # it, shows that it has been handled.
         self.desktop.key(keys["worksheet"], keys["toggle"])
-        self.wait_banner("practice mode on", lambda explanation, _: explanation)
+        self.wait_banner("practice mode on",
+                         lambda explanation, _: explanation.startswith("Übungsmodus: "))
         self.assertNotIn("image/png", self.clipboard_targets())
         self.assertEqual(self.clipboard("UTF8_STRING"), memo.encode())
 
