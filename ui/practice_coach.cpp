@@ -42,10 +42,15 @@ TPracticeCoach::TPracticeCoach(QObject* owner, const TPracticeMode& practice,
     connect(&practice, &TPracticeMode::Predicted, this, &TPracticeCoach::Predicted);
     connect(&practice, &TPracticeMode::Revealed, this, &TPracticeCoach::Revealed);
     connect(&practice, &TPracticeMode::AllRevealed, this, &TPracticeCoach::Finished);
-    // A new block or key hides new bits: the progress follows.
+    // A new block or key hides new bits: the progress follows. A reveal tells this too, after
+    // Revealed has written the lines; the last one's summary stands until bits hide again.
     connect(&practice, &TPracticeMode::HiddenChanged, this, [this] {
-        if (Practice.On() && !Practice.RevealingAll())
-            Banner.SetLines(Banner.Explanation(), Standing(Last));
+        if (!Practice.On() || Practice.RevealingAll())
+            return;
+        const PracticeTally tally = CountResults(Practice.Part(), Practice.Results());
+        if (tally.Cells() > 0 && tally.Revealed() == tally.Cells())
+            return;
+        Banner.SetLines(Banner.Explanation(), Standing(Last));
     });
 }
 

@@ -28,7 +28,7 @@ from fit_suite import screen_fit_case
 from keys_suite import keys_case
 from lesson_suite import Lesson
 from orca_suite import ScreenReader
-from practice_suite import practice_case
+from practice_parts_suite import practice_case
 from wayland_suite import WaylandLesson
 
 NOBODY = 65534

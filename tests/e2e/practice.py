@@ -35,27 +35,45 @@ PRACTICE_ROWS = {
     "all": "im Übungsmodus alle verdeckten Bits aufdecken",
     "0": "im Übungsmodus 0 für das aktuelle verdeckte Bit",
     "1": "im Übungsmodus 1 für das aktuelle verdeckte Bit",
+    "part": "im Übungsmodus den geübten Teil wechseln",
+    "worksheet": "im Übungsmodus ein Arbeitsblatt des geübten Teils",
+}
+
+# The rows of the view's keys that practice at a large zoom needs, by the same rule.
+VIEW_ROWS = {
+    "zoom in": "Ansicht vergrößern (",
+    "presentation": "Präsentationsmodus im Vollbild",
 }
 
 # The overview's German key names as xdotool and wtype name the keys.
 MODIFIERS = {"Strg": "ctrl", "Umschalt": "shift", "Alt": "alt"}
+# Keys whose German name is no key symbol of X.
+KEY_SYMBOLS = {"Plus": "plus", "Minus": "minus"}
 
 
 def key_to_press(german):
     """A key as the overview names it, "Umschalt+F8", in xdotool's words, "shift+F8"."""
     *modifiers, key = german.split("+")
-    return "+".join([MODIFIERS[m] for m in modifiers] + [key.lower() if len(key) == 1 else key])
+    key = KEY_SYMBOLS.get(key, key.lower() if len(key) == 1 else key)
+    return "+".join([MODIFIERS[m] for m in modifiers] + [key])
 
 
-def practice_keys(rows):
-    """The keys of practice mode, as the running program lists them in its overview."""
+def practice_keys(rows, table=PRACTICE_ROWS):
+    """The keys of practice mode (or of another table of rows by the start of their
+    description), as the running program lists them in its overview."""
     found = {}
-    for what, start in PRACTICE_ROWS.items():
+    for what, start in table.items():
         keys = [keys for keys, text in rows if text.startswith(start)]
         if len(keys) != 1:
             raise AssertionError(f"the overview has {len(keys)} rows starting {start!r}: {rows}")
         found[what] = key_to_press(keys[0].split(", ")[0])
     return found
+
+
+# The parts that practice mode practises, in the order in which its key runs through them, and
+# the cells each hides, by their word: the parity bits are the key cells that it hides.
+PARTS = (("alle abgeleiteten Bits", (KEY, IP, HALVES, PC_1)), ("IP-Zeile und L0", (IP, HALVES)),
+         ("Paritätsbits", (KEY,)), ("PC-1", (PC_1,)))
 
 
 class Cell:
@@ -97,6 +115,16 @@ def rule_bit(cells, cell, odd_parity=True):
     group = [cells[(KEY, n)].bit for n in range(cell.number - 7, cell.number)]
     ones = group.count("1")
     return "1" if (ones % 2 == 0) == odd_parity else "0"
+
+
+def parity_explanation(cells, cell, odd_parity=True):
+    """How the rule derives a parity bit, with the numbers of its group: the 7 key bits before
+    it, their ones, the kind of parity and the bit it gives."""
+    group = "".join(cells[(KEY, n)].bit for n in range(cell.number - 7, cell.number))
+    ones = group.count("1")
+    return (f"Gruppe {cell.number // 8}: {group} hat {'1 Eins' if ones == 1 else f'{ones} Einsen'}"
+            f"; {'ungerade' if odd_parity else 'gerade'} Parität → Paritätsbit "
+            f"{rule_bit(cells, cell, odd_parity)} (Schlüsselbit {cell.number})")
 
 
 def rule_position(cell):

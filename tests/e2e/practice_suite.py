@@ -377,6 +377,3 @@ class Practice(DesktopTest):
         zoomed, picture = self.copy_picture(copy)
         self.assertEqual(zoomed[2:], ((1321 * 125 + 50) // 100, (825 * 125 + 50) // 100))
 
-
-def practice_case(layout):
-    return type(f"Practice_{layout}", (Practice,), {"layout": layout})

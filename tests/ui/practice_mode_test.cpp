@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/form_fixture.h"
 #include "ui/des_layout.h"
+#include "ui/practice_banner.h"
 #include "ui/practice_mode.h"
 #include "ui/widgets/contrast.h"
 
@@ -676,6 +677,32 @@ TEST_F(PracticeModeTest, TheKeypadDigitsPredictToo) {
     }
     EXPECT_TRUE(Panel(PracticePanel).endsWith(QStringLiteral(" von 2 richtig")));
     EXPECT_EQ(Form->InputMemo->Text().size(), memo.size() + 1);
+}
+
+// The last bit of a part revealed, the banner's standing line gives the summary of the exercise
+// and keeps it: the hidden bits' count, which the reveal changes too, does not write over it.
+TEST_F(PracticeModeTest, TheSummaryStandsOnceTheLastBitOfThePartIsRevealed) {
+    PlayLesson(*Form, {"key", "", {Step::MakeKey, Step::Parity}});
+    Press(*Form, Qt::Key_F7);
+    Press(*Form, Qt::Key_F7, Qt::ShiftModifier);
+    Press(*Form, Qt::Key_F7, Qt::ShiftModifier);
+    ASSERT_EQ(Form->Practice().Part(), PracticePart::ParityBits);
+    const auto* banner = Form->findChild<TPracticeBanner*>();
+    ASSERT_NE(banner, nullptr);
+    for (int n = 8; n <= 64; n += 8) {
+        SCOPED_TRACE(n);
+        Press(*Form, Qt::Key_F8);
+        ASSERT_NE(Form->Practice().Current(), nullptr);
+        ASSERT_EQ(Form->Practice().Current()->Widget(), Form->CellWidget(CellGrid::KeyBitEdits, n));
+        // Right but for the first parity bit.
+        const bool one = (RuleBit(*Form, CellGrid::KeyBitEdits, n, false) == "1") == (n > 8);
+        QTest::keyClick(QApplication::focusWidget(), one ? Qt::Key_1 : Qt::Key_0);
+        Press(*Form, Qt::Key_F8);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(
+        banner->Standing().toStdString(),
+        "Übung fertig: Parität 7 von 8 richtig; Die meisten Fehler: Parität (1 von 8 falsch)");
 }
 
 } // namespace
