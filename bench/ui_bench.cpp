@@ -6,10 +6,14 @@
 // window's; the counters floor_ms and ratio (window / floor) go with it. Start-up and memory
 // are measured in child processes (startup_probe), the real window against a bare one.
 #include "bench/bench_support.h"
+#include "core/bit_explanation.h"
+#include "core/cell_grids.h"
 #include "core/des_state.h"
+#include "core/practice_parts.h"
 #include "ui/application.h"
 #include "ui/des.h"
 #include "ui/practice_mode.h"
+#include "ui/worksheet.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,6 +35,7 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <spawn.h>
 #include <string>
@@ -299,6 +304,16 @@ void BM_ResetAfterLargest(benchmark::State& bench) {
     times.Report(bench);
 }
 
+// The seconds from a key at the focused control (the window when none has the focus) until the
+// event loop is idle again, as a user's key goes.
+double TimeKey(TForm1& form, QKeyCombination key) {
+    QWidget* target = QApplication::focusWidget();
+    return SecondsOf([&] {
+        QTest::keyClick(target != nullptr ? target : &form, key.key(), key.keyboardModifiers());
+        Settle();
+    });
+}
+
 // Rounds of one key each, going in and coming back in turn, after a conversion of the
 // benchmark's length with the focus in the input memo of the active window, where a user's keys
 // go: from the key to the window laid out and painted again, beside the floor of a zoom step to
@@ -323,13 +338,8 @@ void TimeKeyRounds(benchmark::State& bench, QKeyCombination inKey, QKeyCombinati
     for (auto _ : bench) {
         const bool in = round++ % 2 == 0;
         const QKeyCombination key = in ? inKey : outKey;
-        QWidget* target = QApplication::focusWidget();
         const int paintsBefore = windows.PatternPaints->Count;
-        const double seconds = SecondsOf([&] {
-            QTest::keyClick(target != nullptr ? target : &windows.Form, key.key(),
-                            key.keyboardModifiers());
-            Settle();
-        });
+        const double seconds = TimeKey(windows.Form, key);
         if (!changed(windows.Form, in) ||
             (windows.Exposed && windows.PatternPaints->Count == paintsBefore)) {
             bench.SkipWithError("the key did not change the window and paint it");
@@ -399,12 +409,7 @@ void BM_CopyPicture(benchmark::State& bench) {
     for (auto _ : bench) {
         clipboard->clear();
         Settle();
-        QWidget* target = QApplication::focusWidget();
-        const double seconds = SecondsOf([&] {
-            QTest::keyClick(target != nullptr ? target : &form, Qt::Key_C,
-                            Qt::ControlModifier | Qt::ShiftModifier);
-            Settle();
-        });
+        const double seconds = TimeKey(form, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_C);
         if (clipboard->image().size() != picture) {
             bench.SkipWithError("the clipboard holds no picture of the lesson at the zoom");
             break;
@@ -423,6 +428,25 @@ void BM_CopyPicture(benchmark::State& bench) {
         times.Report(bench);
 }
 
+// The text converted and a key made with its parity bits, the window active: a lesson whose every
+// derived bit practice mode can hide.
+void ConvertWithKeyAndParity(Windows& windows, const QString& input) {
+    windows.PrepareFormConversion(input);
+    windows.TimeConversion();
+    windows.Form.RandomKeyBitBtn->click();
+    windows.Form.ParityBitBtn->click();
+    windows.Form.activateWindow();
+    Settle();
+}
+
+// Leaves practice mode with the part it starts with, for the benchmarks after.
+void LeavePractice(TForm1& form) {
+    form.Practice().SetPart(PracticePart::AllDerived);
+    if (form.Practice().On())
+        QTest::keyClick(&form, Qt::Key_F7);
+    Settle();
+}
+
 // Shift+F8 in practice mode after the largest text is converted and the key made with its
 // parity: the 80 hidden cells revealed at once, painted. The floor: as many labels given a bit.
 void BM_RevealAllAfterLargest(benchmark::State& bench) {
@@ -436,19 +460,10 @@ void BM_RevealAllAfterLargest(benchmark::State& bench) {
     TTimes times;
     int round = 0;
     for (auto _ : bench) {
-        windows.PrepareFormConversion(input);
-        windows.TimeConversion();
-        form.RandomKeyBitBtn->click();
-        form.ParityBitBtn->click();
-        form.activateWindow();
-        Settle();
+        ConvertWithKeyAndParity(windows, input);
         const int hidden = form.Practice().HiddenCount();
         const int paintsBefore = paints->Count;
-        QWidget* target = QApplication::focusWidget();
-        const double seconds = SecondsOf([&] {
-            QTest::keyClick(target != nullptr ? target : &form, Qt::Key_F8, Qt::ShiftModifier);
-            Settle();
-        });
+        const double seconds = TimeKey(form, Qt::ShiftModifier | Qt::Key_F8);
         if (!form.Practice().On() || hidden != 80 || form.Practice().HiddenCount() != 0 ||
             (windows.Exposed && paints->Count == paintsBefore)) {
             bench.SkipWithError("Shift+F8 did not reveal the 80 hidden cells and paint them");
@@ -457,9 +472,119 @@ void BM_RevealAllAfterLargest(benchmark::State& bench) {
         times.Add(bench, seconds, windows.TimeFloorCells(round++));
     }
     paints.reset();
-    if (form.Practice().On())
-        QTest::keyClick(&form, Qt::Key_F7);
+    LeavePractice(form);
+    if (!bench.error_occurred())
+        times.Report(bench);
+}
+
+// Whether any of the widget is on screen, not clipped away by the view that scrolls it.
+bool InView(const QWidget& widget) {
+    return widget.isVisible() && !widget.visibleRegion().isEmpty();
+}
+
+// F8 in practice mode on the current cell after the largest text is converted and the key made
+// with its parity, at the benchmark's zoom, once for each of the 80 hidden cells in the class's
+// order: the bit revealed, the rule behind it with the lesson's numbers in the banner (the
+// summary after the last), and the cell the bit came from scrolled into view, which at 200 %
+// moves the view. The F8 before each, which makes the cell current, is not timed. The floor: a
+// label given the bit and the banner's two lines set into two bare edits, in the fonts of the
+// zoom. slowest_ms is the slowest of the reveals.
+void BM_RevealNextAfterLargest(benchmark::State& bench) {
+    Windows& windows = Windows::Get();
+    TForm1& form = windows.Form;
+    TPracticeMode& practice = form.Practice();
+    // The window offers the banner's lines by their names only.
+    const auto* explanation = form.findChild<QLabel*>(QStringLiteral("PracticeExplanation"));
+    const auto* standing = form.findChild<QLabel*>(QStringLiteral("PracticeStanding"));
+    if (explanation == nullptr || standing == nullptr) {
+        bench.SkipWithError("the window has no practice banner");
+        return;
+    }
+    const int percent = static_cast<int>(bench.range(0));
+    ConvertWithKeyAndParity(windows, InputOfLength(MaxCharCount));
+    form.Zoom().SetZoom(percent);
+    windows.TimeFloorZoom(percent);
+    QTest::keyClick(&form, Qt::Key_F7);
     Settle();
+    const int hidden = practice.HiddenCount();
+    TTimes times;
+    double slowest = 0;
+    for (auto _ : bench) {
+        TimeKey(form, QKeyCombination(Qt::Key_F8));
+        const TBitCell* current = practice.Current();
+        if (current == nullptr) {
+            bench.SkipWithError("F8 made no hidden cell current");
+            break;
+        }
+        const CellGrid grid = current->Grid();
+        const int number = current->Number();
+        const double seconds = TimeKey(form, QKeyCombination(Qt::Key_F8));
+        const std::optional<CellRef> source = SourceOf(grid, number);
+        const QString told = QString::fromStdString(ExplainBit(form.State(), grid, number));
+        if (practice.Current() != nullptr || practice.Hidden(grid, number) || told.isEmpty() ||
+            explanation->text() != told ||
+            (source && !InView(*form.CellWidget(source->Grid, source->Cell)))) {
+            bench.SkipWithError("F8 did not reveal the current cell with its explanation and "
+                                "show where its bit came from");
+            break;
+        }
+        slowest = std::max(slowest, seconds);
+        const double floor = SecondsOf([&] {
+            windows.Floor.Cells[static_cast<std::size_t>(number)]->setText(
+                QString::fromStdString(form.CellText(grid, number)));
+            windows.Floor.Edits[0]->setText(explanation->text());
+            windows.Floor.Edits[1]->setText(standing->text());
+            Settle();
+        });
+        times.Add(bench, seconds, floor);
+    }
+    if (!bench.error_occurred() && practice.HiddenCount() != hidden - bench.iterations())
+        bench.SkipWithError("the reveals left another number of cells hidden");
+    LeavePractice(form);
+    windows.TimeFloorZoom(100);
+    form.Zoom().SetZoom(100);
+    Settle();
+    if (bench.error_occurred())
+        return;
+    times.Report(bench);
+    bench.counters["slowest_ms"] = slowest * 1e3;
+}
+
+// Ctrl+Shift+A in practice mode, practising the part of the benchmark's index in AllPracticeParts,
+// after the whole lesson on the starting text: the part's worksheet drawn and put on the
+// clipboard as a picture. The floor: a blank page of the same pixel size put on the clipboard.
+void BM_CopyWorksheet(benchmark::State& bench) {
+    Windows& windows = Windows::Get();
+    TForm1& form = windows.Form;
+    const PracticePart part = AllPracticeParts[static_cast<std::size_t>(bench.range(0))];
+    ConvertWithKeyAndParity(windows, StartingText());
+    QTest::keyClick(&form, Qt::Key_F7);
+    form.Practice().SetPart(part);
+    Settle();
+    const QImage sheet = MakeWorksheet(form.State(), part);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    TTimes times;
+    int copies = 0;
+    for (auto _ : bench) {
+        clipboard->clear();
+        Settle();
+        const double seconds = TimeKey(form, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_A);
+        // The first picture is compared whole; after that its size tells that a sheet came.
+        const QImage copied = clipboard->image();
+        if (!form.Practice().On() || copied.size() != sheet.size() ||
+            (copies++ == 0 && copied.convertToFormat(sheet.format()) != sheet)) {
+            bench.SkipWithError("the clipboard holds no worksheet of the part");
+            break;
+        }
+        const double floor = SecondsOf([&] {
+            QImage blank(sheet.size(), sheet.format());
+            blank.fill(Qt::white);
+            clipboard->setImage(blank);
+            Settle();
+        });
+        times.Add(bench, seconds, floor);
+    }
+    LeavePractice(form);
     if (!bench.error_occurred())
         times.Report(bench);
 }
@@ -685,7 +810,11 @@ struct TRegistration {
 };
 constexpr std::int64_t Lengths[] = {92, 8192, 16384, 32768, MaxCharCount};
 constexpr std::int64_t StartingAndLargest[] = {92, MaxCharCount};
+// The zooms of the copied picture and of the reveals: the designed size, and one that the screen
+// cannot hold whole.
 constexpr std::int64_t PictureZooms[] = {100, 200};
+constexpr std::int64_t PracticePartIndices[] = {0, 1, 2, 3};
+static_assert(std::size(PracticePartIndices) == AllPracticeParts.size());
 constexpr TRegistration Registrations[] = {
     {"BM_ConvertClick", BM_ConvertClick, Lengths, 3},
     {"BM_ArrowAfterLargest", BM_ArrowAfterLargest, {}, 20},
@@ -695,6 +824,8 @@ constexpr TRegistration Registrations[] = {
     {"BM_PresentationToggle", BM_PresentationToggle, StartingAndLargest, 6},
     {"BM_CopyPicture", BM_CopyPicture, PictureZooms, 6},
     {"BM_RevealAllAfterLargest", BM_RevealAllAfterLargest, {}, 6},
+    {"BM_RevealNextAfterLargest", BM_RevealNextAfterLargest, PictureZooms, 80},
+    {"BM_CopyWorksheet", BM_CopyWorksheet, PracticePartIndices, 6},
     {"BM_StartToFirstPaint", BM_StartToFirstPaint, {}, 3},
     {"BM_MemoryAfterLargest", BM_MemoryAfterLargest, {}, 1},
     {"BM_AltUConvertOnX", BM_AltUConvertOnX, {}, 3},
