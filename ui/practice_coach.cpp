@@ -42,10 +42,14 @@ TPracticeCoach::TPracticeCoach(QObject* owner, const TPracticeMode& practice,
     connect(&practice, &TPracticeMode::Predicted, this, &TPracticeCoach::Predicted);
     connect(&practice, &TPracticeMode::Revealed, this, &TPracticeCoach::Revealed);
     connect(&practice, &TPracticeMode::AllRevealed, this, &TPracticeCoach::Finished);
-    // A new block or key hides new bits: the progress follows.
+    // A new block or key hides new bits: the progress follows. Once the last one is revealed,
+    // the summary that the reveal wrote stays.
     connect(&practice, &TPracticeMode::HiddenChanged, this, [this] {
-        if (Practice.On() && !Practice.RevealingAll())
-            Banner.SetLines(Banner.Explanation(), Standing(Last));
+        if (!Practice.On() || Practice.RevealingAll())
+            return;
+        const PracticeTally tally = CountResults(Practice.Part(), Practice.Results());
+        const bool done = tally.Cells() > 0 && tally.Revealed() == tally.Cells();
+        Banner.SetLines(Banner.Explanation(), done ? Summary() : Standing(Last));
     });
 }
 
