@@ -413,6 +413,205 @@ TEST_P(CoachLessonTest, EachPartHidesExactlyItsCells) {
     expectHidden(Parts[1].Hides);
 }
 
+// Where the focus may be after a key of practice mode.
+enum class Landing {
+    Current,   // on the current cell, which takes the 0 or 1
+    Usable,    // where a keyboard user can go on: a control to type or act in, not a cell that is
+               // neither current nor revealed
+    InputMemo, // back at the input, where a command that rewrote the cells sends it
+};
+
+struct FocusKey {
+    const char* Name;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    Landing Expect;
+};
+
+constexpr FocusKey Select{"F8 selects", Qt::Key_F8, {}, Landing::Current};
+constexpr FocusKey Reveal{"F8 reveals", Qt::Key_F8, {}, Landing::Usable};
+constexpr FocusKey Zero{"0", Qt::Key_0, {}, Landing::Current};
+constexpr FocusKey One{"1", Qt::Key_1, {}, Landing::Current};
+constexpr FocusKey RevealAll{"Shift+F8", Qt::Key_F8, Qt::ShiftModifier, Landing::Usable};
+constexpr FocusKey NextPart{"Shift+F7", Qt::Key_F7, Qt::ShiftModifier, Landing::Usable};
+constexpr FocusKey Switch{"F7", Qt::Key_F7, {}, Landing::Usable};
+constexpr FocusKey Off{"F7 off", Qt::Key_F7, {}, Landing::InputMemo};
+constexpr FocusKey Reset{"Alt+W", Qt::Key_W, Qt::AltModifier, Landing::InputMemo};
+
+// A cell of a kind made current in a part, then keys pressed on it.
+struct FocusVisit {
+    PracticePart Part;
+    Kind At;
+    std::vector<FocusKey> Keys;
+    bool Replay = false; // the lesson played again first, after a reset
+};
+
+class CoachFocusTest : public CoachTest {
+protected:
+    void Check(const FocusKey& key) {
+        SCOPED_TRACE(key.Name);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        SCOPED_TRACE(focus->objectName().toStdString());
+        EXPECT_TRUE(focus->isEnabled());
+        EXPECT_TRUE(focus->isVisible());
+        const TBitCell* current = Form->Practice().Current();
+        switch (key.Expect) {
+        case Landing::Current:
+            ASSERT_NE(current, nullptr);
+            EXPECT_EQ(focus, current->Widget());
+            break;
+        case Landing::InputMemo:
+            EXPECT_EQ(focus, Form->InputMemo);
+            break;
+        case Landing::Usable:
+            if (const auto cell = CellOf(focus))
+                EXPECT_TRUE((current != nullptr && current->Widget() == focus) ||
+                            Form->Practice().PracticeOf(cell->first, cell->second).At ==
+                                CellPractice::Stage::Revealed);
+            else
+                EXPECT_NE(focus->focusPolicy(), Qt::NoFocus);
+            break;
+        }
+    }
+
+    // The key pressed at the focus; a prediction lands on the current cell and in no field.
+    void Press(const FocusKey& key) {
+        const TBitCell* current = Form->Practice().Current();
+        const std::map<QString, QString> fields = Fields();
+        Type(key.Key, key.Modifiers);
+        if (&key == &Zero || &key == &One) {
+            ASSERT_NE(current, nullptr);
+            EXPECT_EQ(Form->ShownCellText(current->Grid(), current->Number()),
+                      std::string(key.Name) + "?");
+            EXPECT_EQ(Fields(), fields) << key.Name << " was typed into a field";
+        }
+        Check(key);
+    }
+
+    // The first cell of the kind current in the part, every key on the way checked.
+    void Reach(PracticePart part, Kind kind) {
+        if (!Form->Practice().On())
+            Press(Switch);
+        // Back to the part chosen, or all the way round when its bits are all revealed, which
+        // starts its exercise afresh.
+        const bool again = Form->Practice().Part() == part && Form->Practice().HiddenCount() == 0;
+        for (std::size_t step = 0; step < (again ? Parts.size() : 0); ++step)
+            Press(NextPart);
+        while (Form->Practice().Part() != part)
+            Press(NextPart);
+        for (;;) {
+            Press(Select);
+            const TBitCell* current = Form->Practice().Current();
+            ASSERT_NE(current, nullptr);
+            const KindRow* at = KindOf(current->Grid(), current->Number());
+            ASSERT_NE(at, nullptr);
+            if (at->Of == kind)
+                return;
+            Press(Reveal);
+        }
+    }
+};
+
+// After every key of practice mode on every kind of cell the focus is on a control that the
+// class can go on with; a parity cell, a disabled edit, takes it while current. After the reset
+// and after leaving practice mode it is at the input.
+TEST_F(CoachFocusTest, TheFocusIsNeverLost) {
+    const Lesson& lesson = PracticeLessons().front();
+    const std::vector<FocusVisit> visits{
+        {PracticePart::IpRowAndL0, Kind::Ip, {Zero, Reveal, Select, NextPart}},
+        {PracticePart::IpRowAndL0, Kind::L0, {One, Reveal, Select, NextPart}},
+        {PracticePart::ParityBits, Kind::Parity, {Zero, Reveal, Select, NextPart}},
+        {PracticePart::PermutedChoice1, Kind::PermutedChoice1, {One, Reveal, Select, NextPart}},
+        {PracticePart::IpRowAndL0, Kind::Ip, {One, RevealAll}},
+        {PracticePart::IpRowAndL0, Kind::L0, {Zero, RevealAll}},
+        {PracticePart::ParityBits, Kind::Parity, {One, RevealAll}},
+        {PracticePart::PermutedChoice1, Kind::PermutedChoice1, {Zero, RevealAll}},
+        {PracticePart::AllDerived, Kind::Parity, {Zero, Reset}},
+        {PracticePart::PermutedChoice1, Kind::PermutedChoice1, {Reset}, true},
+        {PracticePart::AllDerived, Kind::Parity, {Off}, true},
+        {PracticePart::IpRowAndL0, Kind::L0, {Off}},
+    };
+    Type(Qt::Key_F7);
+    PlayLesson(*Form, lesson);
+    for (const FocusVisit& visit : visits) {
+        SCOPED_TRACE(Kinds[IndexOf(visit.At)].Place);
+        if (visit.Replay)
+            PlayLesson(*Form, lesson);
+        Reach(visit.Part, visit.At);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        for (const FocusKey& key : visit.Keys)
+            Press(key);
+    }
+}
+
+// At twice the size in the window of its designed size, the lesson scrolls; the current cell,
+// and after the reveal the cell its bit came from, are in view.
+TEST_F(CoachTest, AtDoubleZoomTheCurrentCellAndItsSourceComeIntoView) {
+    Type(Qt::Key_F7);
+    PlayLesson(*Form, PracticeLessons().front());
+    const QSize size = Form->size();
+    while (Form->ZoomPercent() < 200)
+        Type(Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_EQ(Form->ZoomPercent(), 200);
+    EXPECT_EQ(Form->size(), size);
+    const auto* scroller = Form->findChild<QScrollArea*>("ClientScroller");
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_GT(scroller->verticalScrollBar()->maximum() + scroller->horizontalScrollBar()->maximum(),
+              0);
+    const QWidget* viewport = scroller->viewport();
+    const auto inView = [viewport](const QWidget* cell) {
+        return viewport->rect().contains(QRect(cell->mapTo(viewport, QPoint(0, 0)), cell->size()));
+    };
+    int sources = 0;
+    while (Form->Practice().HiddenCount() > 0) {
+        Type(Qt::Key_F8);
+        const TBitCell* current = Form->Practice().Current();
+        ASSERT_NE(current, nullptr);
+        const int n = current->Number();
+        const KindRow* kind = KindOf(current->Grid(), n);
+        ASSERT_NE(kind, nullptr);
+        SCOPED_TRACE(CellTitle(current->Grid(), n).toStdString());
+        EXPECT_TRUE(inView(current->Widget()));
+        Type(Qt::Key_F8);
+        if (const auto source = SourceCell(kind->Of, n)) {
+            ++sources;
+            EXPECT_TRUE(inView(Form->CellWidget(source->first, source->second)))
+                << CellTitle(source->first, source->second).toStdString();
+        }
+    }
+    EXPECT_GT(sources, 0);
+}
+
+// Ctrl+Shift+A copies the worksheet of the part practised; without practice mode it leaves the
+// clipboard as it was.
+TEST_F(CoachTest, CtrlShiftACopiesThePartsWorksheetOnlyInPracticeMode) {
+    PlayLesson(*Form, PracticeLessons().front());
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString before = QStringLiteral("kein Arbeitsblatt");
+    const auto expectUntouched = [&] {
+        clipboard->setText(before);
+        Type(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(clipboard->text(), before);
+        EXPECT_TRUE(clipboard->image().isNull());
+    };
+    expectUntouched();
+    Type(Qt::Key_F7);
+    for (const PartRow& part : Parts) {
+        SCOPED_TRACE(part.Name);
+        ASSERT_EQ(Form->Practice().Part(), part.Part);
+        clipboard->setText(before);
+        Type(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        const QImage copied = clipboard->image();
+        EXPECT_FALSE(copied.isNull());
+        EXPECT_EQ(copied.size(), MakeWorksheet(Form->State(), part.Part).size());
+        Type(Qt::Key_F7, Qt::ShiftModifier);
+    }
+    Type(Qt::Key_F7);
+    expectUntouched();
+}
+
 // The lessons of the practice tests, and an even parity on the first block and a block well past
 // the first.
 const std::vector<Lesson>& CoachLessons() {
