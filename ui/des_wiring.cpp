@@ -130,8 +130,7 @@ void TForm1::KeepTypingFocus(bool released) {
             }
     // Without practice mode a window without a focused control is the user's choice, unless
     // practice mode just took the focus away.
-    const bool lost =
-        (PracticeMode->On() || released) && (focus == nullptr || !focus->isEnabled());
+    const bool lost = (PracticeMode->On() || released) && (focus == nullptr || !focus->isEnabled());
     if (!onCell && !lost)
         return;
     if (InputMemo->isEnabled())

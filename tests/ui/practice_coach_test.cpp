@@ -72,8 +72,7 @@ std::optional<std::pair<CellGrid, int>> SourceCell(Kind kind, int cell) {
     case Kind::L0:
         return std::pair{CellGrid::BlockBitPanels, IpFirstRow[static_cast<std::size_t>(cell - 1)]};
     case Kind::PermutedChoice1:
-        return std::pair{CellGrid::KeyBitEdits,
-                         PermutedChoice[static_cast<std::size_t>(cell - 1)]};
+        return std::pair{CellGrid::KeyBitEdits, PermutedChoice[static_cast<std::size_t>(cell - 1)]};
     case Kind::Parity:
         break;
     }
@@ -105,8 +104,8 @@ struct LessonFacts {
 LessonFacts FactsOf(const TForm1& form, const Lesson& lesson) {
     LessonFacts facts;
     facts.Codes = ToWindows1252(form.InputMemo->Text()).Bytes;
-    facts.Block = 1 + static_cast<int>(
-                          std::count(lesson.Steps.begin(), lesson.Steps.end(), Step::NextBlock));
+    facts.Block =
+        1 + static_cast<int>(std::count(lesson.Steps.begin(), lesson.Steps.end(), Step::NextBlock));
     for (const QChar c : form.KeyEdit->text())
         if (c == u'0' || c == u'1')
             facts.Key56 += c.toLatin1();
@@ -131,7 +130,8 @@ Reason BlockReason(const LessonFacts& facts, Kind kind, int cell) {
     const int position = IpFirstRow[static_cast<std::size_t>(cell - 1)];
     const int character = (position - 1) / 8 + 1;
     const int inText = 8 * (facts.Block - 1) + character;
-    const auto code = static_cast<unsigned char>(facts.Codes.at(static_cast<std::size_t>(inText - 1)));
+    const auto code =
+        static_cast<unsigned char>(facts.Codes.at(static_cast<std::size_t>(inText - 1)));
     const std::string codeBits = std::bitset<8>(code).to_string();
     const int characterBit = (position - 1) % 8 + 1;
     const std::string bit = codeBits.substr(static_cast<std::size_t>(characterBit - 1), 1);
@@ -162,7 +162,8 @@ Reason KeyReason(const LessonFacts& facts, Kind kind, int cell) {
     const int group = (position - 1) / 8 + 1;
     const int place = (position - 1) % 8 + 1;
     // Of each group of the 64-bit key the first seven bits are the 56-bit key's.
-    const std::string bit = facts.Key56.substr(static_cast<std::size_t>(7 * (group - 1) + place - 1), 1);
+    const std::string bit =
+        facts.Key56.substr(static_cast<std::size_t>(7 * (group - 1) + place - 1), 1);
     return {{QString::number(cell), QString::number(position), QString::number(group),
              QString::number(place), QString::fromStdString(bit)},
             bit};
@@ -190,8 +191,8 @@ QStringList NumbersIn(const QString& line) {
         at = std::find(at, numbers.end(), number);
         if (at == numbers.end())
             return ::testing::AssertionFailure()
-                   << "\"" << line.toStdString() << "\" lacks " << number.toStdString()
-                   << " of " << wanted.join(' ').toStdString() << " in that order";
+                   << "\"" << line.toStdString() << "\" lacks " << number.toStdString() << " of "
+                   << wanted.join(' ').toStdString() << " in that order";
         ++at;
     }
     return ::testing::AssertionSuccess();
@@ -290,9 +291,11 @@ TEST_P(CoachLessonTest, EachRevealExplainsItsBitAndTheStandingLineCounts) {
         SCOPED_TRACE(line.toStdString());
         EXPECT_TRUE(line.contains(
             QStringLiteral("%1: Bit %2 von %3").arg(kind.Place).arg(place).arg(kind.Count)));
-        EXPECT_TRUE(line.contains(QStringLiteral("%1 von %2 aufgedeckt").arg(revealed).arg(hidden)));
+        EXPECT_TRUE(
+            line.contains(QStringLiteral("%1 von %2 aufgedeckt").arg(revealed).arg(hidden)));
         if (predicted > 0)
-            EXPECT_TRUE(line.contains(QStringLiteral("%1 von %2 richtig").arg(right).arg(predicted)));
+            EXPECT_TRUE(
+                line.contains(QStringLiteral("%1 von %2 richtig").arg(right).arg(predicted)));
         else
             EXPECT_FALSE(line.contains(QStringLiteral("richtig")));
     };
@@ -416,6 +419,7 @@ TEST_P(CoachLessonTest, EachPartHidesExactlyItsCells) {
 // Where the focus may be after a key of practice mode.
 enum class Landing {
     Current,   // on the current cell, which takes the 0 or 1
+    Predicted, // there still, the key's digit shown as the cell's prediction and in no field
     Usable,    // where a keyboard user can go on: a control to type or act in, not a cell that is
                // neither current nor revealed
     InputMemo, // back at the input, where a command that rewrote the cells sends it
@@ -430,8 +434,8 @@ struct FocusKey {
 
 constexpr FocusKey Select{"F8 selects", Qt::Key_F8, {}, Landing::Current};
 constexpr FocusKey Reveal{"F8 reveals", Qt::Key_F8, {}, Landing::Usable};
-constexpr FocusKey Zero{"0", Qt::Key_0, {}, Landing::Current};
-constexpr FocusKey One{"1", Qt::Key_1, {}, Landing::Current};
+constexpr FocusKey Zero{"0", Qt::Key_0, {}, Landing::Predicted};
+constexpr FocusKey One{"1", Qt::Key_1, {}, Landing::Predicted};
 constexpr FocusKey RevealAll{"Shift+F8", Qt::Key_F8, Qt::ShiftModifier, Landing::Usable};
 constexpr FocusKey NextPart{"Shift+F7", Qt::Key_F7, Qt::ShiftModifier, Landing::Usable};
 constexpr FocusKey Switch{"F7", Qt::Key_F7, {}, Landing::Usable};
@@ -458,6 +462,7 @@ protected:
         const TBitCell* current = Form->Practice().Current();
         switch (key.Expect) {
         case Landing::Current:
+        case Landing::Predicted:
             ASSERT_NE(current, nullptr);
             EXPECT_EQ(focus, current->Widget());
             break;
@@ -480,10 +485,13 @@ protected:
         const TBitCell* current = Form->Practice().Current();
         const std::map<QString, QString> fields = Fields();
         Type(key.Key, key.Modifiers);
-        if (&key == &Zero || &key == &One) {
+        if (key.Expect == Landing::Predicted) {
             ASSERT_NE(current, nullptr);
             EXPECT_EQ(Form->ShownCellText(current->Grid(), current->Number()),
                       std::string(key.Name) + "?");
+            // Typed into the cell as text, the digit would look the same but not be told.
+            EXPECT_TRUE(current->Widget()->accessibleName().endsWith(
+                QStringLiteral(", vorhergesagt ") + QString::fromUtf8(key.Name)));
             EXPECT_EQ(Fields(), fields) << key.Name << " was typed into a field";
         }
         Check(key);
@@ -620,10 +628,10 @@ const std::vector<Lesson>& CoachLessons() {
         all.push_back({"EvenParityFirstBlock",
                        "Parität",
                        {Step::Convert, Step::ChooseEven, Step::MakeKey, Step::Parity}});
-        all.push_back({"ThirdBlock",
-                       "Der dritte Block zählt",
-                       {Step::Convert, Step::NextBlock, Step::NextBlock, Step::MakeKey,
-                        Step::Parity}});
+        all.push_back(
+            {"ThirdBlock",
+             "Der dritte Block zählt",
+             {Step::Convert, Step::NextBlock, Step::NextBlock, Step::MakeKey, Step::Parity}});
         return all;
     }();
     return lessons;

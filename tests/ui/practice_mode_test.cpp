@@ -216,10 +216,8 @@ TEST_P(PracticeLessonTest, HidesDerivedBitsRevealsThemByTheRuleAndLeavesThePlain
     EXPECT_EQ(practised.Cells, plain.Cells);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lessons, PracticeLessonTest,
-    ::testing::ValuesIn(PracticeLessons()),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Lessons, PracticeLessonTest, ::testing::ValuesIn(PracticeLessons()),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 using PracticeModeTest = FormTest;
 
