@@ -75,7 +75,8 @@ private:
     void ConnectCommands();
     void FollowPractice();
     void ShowInView(QWidget* widget);
-    void KeepTypingFocus();
+    // `released`: practice mode took the focus from a cell, so no focus is its doing.
+    void KeepTypingFocus(bool released = false);
     ParityKind ChosenParityKind() const;
     void ShowKeyWithParity();
     void ShowStartingCells();

@@ -109,8 +109,12 @@ void TForm1::FollowPractice() {
         if (const std::optional<CellRef> source = SourceOf(cell.Grid(), cell.Number()))
             ShowInView(Cells.Cell(source->Grid, source->Cell).Widget());
     });
-    connect(PracticeMode, &TPracticeMode::CurrentCleared, this, &TForm1::KeepTypingFocus);
-    connect(PracticeMode, &TPracticeMode::Switched, this, &TForm1::KeepTypingFocus);
+    // Leaving, another part and a command that rewrote the current cell each take the cell the
+    // class was on away.
+    const auto release = [this] { KeepTypingFocus(true); };
+    connect(PracticeMode, &TPracticeMode::CurrentCleared, this, release);
+    connect(PracticeMode, &TPracticeMode::Switched, this, release);
+    connect(PracticeMode, &TPracticeMode::PartChanged, this, release);
 }
 
 void TForm1::ShowInView(QWidget* widget) {
@@ -120,7 +124,7 @@ void TForm1::ShowInView(QWidget* widget) {
 
 // A cell that the lesson wrote again (a reset, a new block) is no longer one to work on; the
 // focus goes where a typing user expects it, as it does when it was left nowhere.
-void TForm1::KeepTypingFocus() {
+void TForm1::KeepTypingFocus(bool released) {
     QWidget* focus = focusWidget();
     bool onCell = false;
     for (const CellGrid grid : AllCellGrids)
@@ -130,8 +134,9 @@ void TForm1::KeepTypingFocus() {
                 onCell = (current == nullptr || current->Widget() != focus) &&
                          PracticeMode->PracticeOf(grid, n).At != CellPractice::Stage::Revealed;
             }
-    // Without practice mode a window without a focused control is the user's choice.
-    const bool lost = PracticeMode->On() && (focus == nullptr || !focus->isEnabled());
+    // Without practice mode a window without a focused control is the user's choice, unless
+    // practice mode just took the focus away.
+    const bool lost = (PracticeMode->On() || released) && (focus == nullptr || !focus->isEnabled());
     if (!onCell && !lost)
         return;
     if (InputMemo->isEnabled())

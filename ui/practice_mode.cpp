@@ -324,6 +324,10 @@ void TPracticeMode::Relock(QWidget* cell) {
         return;
     Unlocked.erase(unlocked);
     auto* edit = static_cast<QLineEdit*>(cell);
+    // Disabled with the focus, the edit would pass it on along the focus chain, to whatever
+    // control follows; the window puts it where the class goes on typing instead.
+    if (edit->hasFocus())
+        edit->clearFocus();
     edit->setEnabled(false);
     edit->setReadOnly(false);
     if (auto* field = qobject_cast<TEdit*>(edit))

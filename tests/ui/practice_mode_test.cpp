@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Bitlupe developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/form_fixture.h"
+#include "tests/ui/practice_lessons.h"
 #include "ui/des_layout.h"
 #include "ui/practice_banner.h"
 #include "ui/practice_mode.h"
@@ -19,15 +20,6 @@ namespace {
 
 constexpr int PracticePanel = layout::PanelIndex(layout::StatusPanel::Spare);
 
-enum class Step { Convert, NextBlock, MakeKey, ChooseEven, ChooseDecrypt, Parity, Reset };
-
-struct Lesson {
-    const char* Name;
-    const char* Input; // UTF-8; empty keeps the starting text
-    std::vector<Step> Steps;
-    friend void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.Name; }
-};
-
 // The colour that most of a control's grabbed pixels have: the background it paints.
 QRgb PaintedBackground(QWidget* control) {
     const QImage image = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -38,74 +30,6 @@ QRgb PaintedBackground(QWidget* control) {
     return std::max_element(seen.begin(), seen.end(),
                             [](const auto& a, const auto& b) { return a.second < b.second; })
         ->first;
-}
-
-void Press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(&form, key, modifiers);
-    QApplication::processEvents();
-}
-
-void Choose(TRadioGroup* group, int index) {
-    QAbstractButton* item = group->Item(index);
-    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
-}
-
-void PlayLesson(TForm1& form, const Lesson& lesson) {
-    if (*lesson.Input != '\0')
-        form.InputMemo->SetText(QString::fromUtf8(lesson.Input));
-    for (const Step step : lesson.Steps) {
-        switch (step) {
-        case Step::Convert: {
-            SeenMessageBox seen;
-            const auto answer = AnswerNextMessageBox(seen);
-            QTest::mouseClick(form.BinaryBitBtn, Qt::LeftButton);
-            break;
-        }
-        case Step::NextBlock:
-            QTest::mouseClick(form.CharacterBlockUpDown->UpButton(), Qt::LeftButton);
-            break;
-        case Step::MakeKey:
-            QTest::mouseClick(form.RandomKeyBitBtn, Qt::LeftButton);
-            break;
-        case Step::ChooseEven:
-            Choose(form.ParityRadioGroup, 1);
-            break;
-        case Step::ChooseDecrypt:
-            Choose(form.DirectionRadioGroup, 1);
-            break;
-        case Step::Parity:
-            QTest::mouseClick(form.ParityBitBtn, Qt::LeftButton);
-            break;
-        case Step::Reset:
-            QTest::mouseClick(form.RetryBitBtn, Qt::LeftButton);
-            break;
-        }
-        QApplication::processEvents();
-    }
-}
-
-// Everything the window shows as text: every cell with its accessible name, the status bar
-// and every edit and memo.
-struct WindowText {
-    std::map<std::tuple<int, int>, std::pair<std::string, QString>> Cells;
-    QStringList Panels;
-    std::map<QString, QString> Fields;
-
-    bool operator==(const WindowText&) const = default;
-};
-
-WindowText Read(const TForm1& form) {
-    WindowText text;
-    for (const CellGrid grid : AllCellGrids)
-        for (int n = 1; n <= Describe(grid).Count; ++n)
-            text.Cells[{static_cast<int>(grid), n}] = {form.ShownCellText(grid, n),
-                                                       form.CellWidget(grid, n)->accessibleName()};
-    text.Panels = form.DESStatusBar->PanelTexts();
-    for (const TEdit* edit : form.findChildren<TEdit*>())
-        text.Fields[edit->objectName()] = edit->text();
-    for (const TMemo* memo : form.findChildren<TMemo*>())
-        text.Fields[memo->objectName()] = memo->Text();
-    return text;
 }
 
 // The bit that the rule gives for a derived cell, from what the window shows around it.
@@ -294,31 +218,8 @@ TEST_P(PracticeLessonTest, HidesDerivedBitsRevealsThemByTheRuleAndLeavesThePlain
     EXPECT_EQ(practised.Cells, plain.Cells);
 }
 
-// The longest text the window converts, without line breaks, so every character counts once.
-const std::string LongestText = [] {
-    const std::string words = "Bitlupe zeigt DES Bit fuer Bit. ";
-    std::string text;
-    while (text.size() < MaxCharCount)
-        text += words;
-    text.resize(MaxCharCount);
-    return text;
-}();
-
-INSTANTIATE_TEST_SUITE_P(
-    Lessons, PracticeLessonTest,
-    ::testing::Values(
-        Lesson{"ShortTextOddParity", "DES", {Step::Convert, Step::MakeKey, Step::Parity}},
-        Lesson{"LineBreaksUmlautsEvenParity",
-               "Grüße\r\naus Köln\r\nÄÖÜ ß",
-               {Step::Convert, Step::NextBlock, Step::ChooseEven, Step::MakeKey, Step::Parity}},
-        Lesson{"LongestText",
-               LongestText.c_str(),
-               {Step::Convert, Step::NextBlock, Step::MakeKey, Step::Parity}},
-        Lesson{"DecryptMakesNoKey",
-               "",
-               {Step::Convert, Step::MakeKey, Step::Reset, Step::ChooseDecrypt, Step::MakeKey,
-                Step::Parity}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Lessons, PracticeLessonTest, ::testing::ValuesIn(PracticeLessons()),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 using PracticeModeTest = FormTest;
 
