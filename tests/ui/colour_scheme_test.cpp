@@ -5,6 +5,8 @@
 #include "ui/control_look.h"
 #include "ui/des_layout.h"
 #include "ui/key_overview.h"
+#include "ui/practice_mode.h"
+#include "ui/source_outline.h"
 
 #include <QGroupBox>
 #include <QHelpEvent>
@@ -474,6 +476,178 @@ TEST_P(ColourSchemeTest, AHiddenBitsQuestionMarkIsAsLegibleAsTheBit) {
         EXPECT_EQ(inkOf(grid, n).Amount, bit.Amount)
             << Form->CellWidget(grid, n)->objectName().toStdString();
     }
+}
+
+// A practised cell's states, each measured from its pixels; before them the cell not yet
+// computed ("X", or an empty parity bit), after them the plain cell once practice mode is off.
+enum class State { Unfilled, Hidden, Predicted, Right, Wrong, Revealed, Plain };
+constexpr const char* StateNames[] = {"unfilled", "hidden",   "predicted", "right",
+                                      "wrong",    "revealed", "plain"};
+// The states that practice mode gives a colour of its own.
+constexpr State MarkedStates[] = {State::Hidden, State::Predicted, State::Right, State::Wrong};
+
+// The grids whose bits a rule derives, each with the last cell that practice mode hides.
+struct TDerivedGrid {
+    CellGrid Grid;
+    int Last;
+};
+constexpr TDerivedGrid DerivedGrids[] = {{CellGrid::IPBitPanels, 8},
+                                         {CellGrid::HalvesPanels, 8},
+                                         {CellGrid::KeyBitEdits, 64},
+                                         {CellGrid::KeyPermutationPanels, 56}};
+
+// A cell's background and text as painted, inside the bevel of a panel and the frame of an edit.
+TPaintedText SeeCell(QWidget* cell) {
+    const QImage shot = cell->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const QRect inside = cell->rect().adjusted(2, 2, -2, -2);
+    return MeasureImage(shot, QRect(inside.topLeft() * ratio, inside.size() * ratio));
+}
+
+// The colours of a cell's frame from its outside in, across its left side at the window's
+// zoom of 100 %.
+std::vector<QRgb> FrameColours(QWidget& frame) {
+    const QImage shot = frame.grab().toImage();
+    const int width = qRound(TSourceOutline::Margin * shot.devicePixelRatio());
+    std::vector<QRgb> colours;
+    for (int x = 0; x < width; ++x)
+        if (const QRgb pixel = shot.pixel(x, shot.height() / 2);
+            colours.empty() || colours.back() != pixel)
+            colours.push_back(pixel);
+    return colours;
+}
+
+// Practice mode's states, reached with the class's keys: in each derived grid the first cell
+// the class comes to is predicted right, the next wrong, the third shown while its prediction
+// stands, the fourth revealed without one. Every state is told apart from the others by its
+// background, right and wrong equally strong against the grid's own cells, every text legible.
+TEST_P(ColourSchemeTest, PracticeStatesAreToldApartInEveryDerivedGrid) {
+    std::map<CellGrid, std::map<State, TPaintedText>> seen;
+    std::map<CellGrid, std::vector<int>> visited; // in the order of the states above
+    const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : Form.get(), key, modifiers);
+        QApplication::processEvents();
+    };
+    press(Qt::Key_F7);
+    for (const TDerivedGrid& grid : DerivedGrids)
+        seen[grid.Grid][State::Unfilled] = SeeCell(Form->CellWidget(grid.Grid, grid.Last));
+    for (const Qt::Key command : {Qt::Key_U, Qt::Key_K, Qt::Key_P})
+        press(command, Qt::AltModifier);
+    for (const TDerivedGrid& grid : DerivedGrids) {
+        ASSERT_EQ(Form->ShownCellText(grid.Grid, grid.Last), "?");
+        seen[grid.Grid][State::Hidden] = SeeCell(Form->CellWidget(grid.Grid, grid.Last));
+    }
+    const auto allVisited = [&visited] {
+        return std::all_of(
+            std::begin(DerivedGrids), std::end(DerivedGrids),
+            [&visited](const TDerivedGrid& grid) { return visited[grid.Grid].size() >= 4; });
+    };
+    while (!allVisited()) {
+        press(Qt::Key_F8);
+        const TBitCell* current = Form->Practice().Current();
+        ASSERT_NE(current, nullptr) << "no hidden cell left";
+        std::vector<int>& cells = visited[current->Grid()];
+        const std::size_t step = cells.size();
+        if (step < 4)
+            cells.push_back(current->Number());
+        const bool one = Form->CellText(current->Grid(), current->Number()) == "1";
+        if (step == 0 || step == 2)
+            press(one ? Qt::Key_1 : Qt::Key_0);
+        if (step == 1)
+            press(one ? Qt::Key_0 : Qt::Key_1);
+        if (step == 2)
+            seen[current->Grid()][State::Predicted] = SeeCell(current->Widget());
+        press(Qt::Key_F8);
+    }
+    // The predicted cell is revealed as a right one too.
+    constexpr std::array revealedAs{State::Right, State::Wrong, State::Right, State::Revealed};
+    for (const TDerivedGrid& grid : DerivedGrids)
+        for (std::size_t step = 0; step < revealedAs.size(); ++step)
+            seen[grid.Grid][revealedAs[step]] =
+                SeeCell(Form->CellWidget(grid.Grid, visited[grid.Grid][step]));
+    press(Qt::Key_F7);
+    for (const TDerivedGrid& grid : DerivedGrids)
+        seen[grid.Grid][State::Plain] = SeeCell(Form->CellWidget(grid.Grid, visited[grid.Grid][3]));
+
+    for (const TDerivedGrid& grid : DerivedGrids) {
+        const std::string name = Form->CellWidget(grid.Grid, grid.Last)->objectName().toStdString();
+        std::map<State, TPaintedText>& states = seen[grid.Grid];
+        const auto describe = [&](State state) {
+            const TPaintedText& painted = states[state];
+            return name + " " + StateNames[static_cast<int>(state)] + ": " +
+                   painted.Text.name().toStdString() + " on " +
+                   painted.Background.name().toStdString();
+        };
+        // A revealed bit shows the grid's own colours, which the classic palette keeps as
+        // designed, the red on grey of PC-1 among them.
+        for (const auto& [state, painted] : states) {
+            const bool marked = std::find(std::begin(MarkedStates), std::end(MarkedStates),
+                                          state) != std::end(MarkedStates);
+            if (marked || (state != State::Unfilled && !GetParam().Classic)) {
+                EXPECT_GE(painted.Contrast(), LegibleContrast) << describe(state);
+            }
+        }
+        const QColor own = states[State::Plain].Background;
+        EXPECT_EQ(states[State::Revealed].Background, own) << describe(State::Revealed);
+        EXPECT_NE(states[State::Hidden].Background, states[State::Unfilled].Background)
+            << describe(State::Hidden) << "; " << describe(State::Unfilled);
+        for (const State a : MarkedStates) {
+            EXPECT_NE(states[a].Background, own) << describe(a) << "; " << describe(State::Plain);
+            for (const State b : MarkedStates) {
+                if (a < b) {
+                    EXPECT_NE(states[a].Background, states[b].Background)
+                        << describe(a) << "; " << describe(b);
+                }
+            }
+        }
+        const double right = ContrastRatio(states[State::Right].Background, own);
+        const double wrong = ContrastRatio(states[State::Wrong].Background, own);
+        EXPECT_GE(right, 3.0) << describe(State::Right) << "; " << describe(State::Plain);
+        EXPECT_GE(wrong, 3.0) << describe(State::Wrong) << "; " << describe(State::Plain);
+        EXPECT_LE(std::max(right, wrong) / std::min(right, wrong), 1.5)
+            << name << ": right " << right << " : 1, wrong " << wrong << " : 1";
+    }
+}
+
+// The frame of the cell the class works on is unlike the frame that marks a source: the same
+// frame changes when the bit is revealed, to the look of the pointer's hint.
+TEST_P(ColourSchemeTest, TheCurrentCellsFrameIsUnlikeASourcesFrame) {
+    RunLesson();
+    auto* frame = Form->findChild<QWidget*>("PracticeOutline");
+    auto* hint = Form->findChild<QWidget*>("SourceOutline");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(hint, nullptr);
+    QTest::keyClick(Form.get(), Qt::Key_F7);
+    // The parity bits come first; they are worked out, not taken from a source.
+    const auto press = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QApplication::processEvents();
+    };
+    for (;;) {
+        press(Qt::Key_F8);
+        const TBitCell* current = Form->Practice().Current();
+        ASSERT_NE(current, nullptr) << "no hidden cell with a source";
+        if (SourceOf(current->Grid(), current->Number()).has_value())
+            break;
+        press(Qt::Key_F8);
+    }
+    ASSERT_TRUE(frame->isVisible());
+    const std::vector<QRgb> working = FrameColours(*frame);
+    press(Qt::Key_F8);
+    ASSERT_TRUE(frame->isVisible());
+    const std::vector<QRgb> source = FrameColours(*frame);
+    // Dark outside and bright inside, or the other way round: two lines each.
+    ASSERT_EQ(working.size(), 2U);
+    ASSERT_EQ(source.size(), 2U);
+    for (std::size_t line = 0; line < 2; ++line) {
+        EXPECT_NE(working[line], source[line]) << "line " << line;
+    }
+    QWidget* derived = Form->CellWidget(CellGrid::IPBitPanels, 9);
+    QTest::mouseMove(derived, derived->rect().center());
+    QApplication::processEvents();
+    ASSERT_TRUE(hint->isVisible());
+    EXPECT_EQ(FrameColours(*hint), source);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, ColourSchemeTest, ::testing::ValuesIn(Schemes),
