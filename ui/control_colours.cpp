@@ -132,6 +132,7 @@ void TControlColours::Recolour() {
         widget->setPalette(QPalette());
     for (const TColoured& coloured : Controls)
         Reapply(coloured);
+    emit Recoloured();
 }
 
 } // namespace bitlupe

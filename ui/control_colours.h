@@ -44,6 +44,10 @@ public:
     // other control shows the button face behind it. Worked out once per palette.
     QColor TextOn(layout::ColourId text, layout::ColourId background, bool field);
 
+signals:
+    // Every control has been coloured afresh after the desktop changed its palette.
+    void Recoloured();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -97,6 +97,17 @@ TPracticeMode::TPracticeMode(QObject* owner, TCellGrids& cells, const QWidget& c
         SlotIndex[static_cast<std::size_t>(cell.Grid())]
                  [static_cast<std::size_t>(cell.Number() - 1)] = static_cast<int>(i);
     }
+    // A new desktop palette may turn a light grid dark, or the other way round: each mark is
+    // chosen again on the grid's own colours under it.
+    connect(&colours, &TControlColours::Recoloured, this, [this] {
+        if (!IsOn)
+            return;
+        for (Slot& slot : Order) {
+            Colours.Unmark(slot.Cell->Widget());
+            slot.OnDark = IsDark(slot.Cell->Widget());
+            Dress(slot);
+        }
+    });
 }
 
 TPracticeMode::Slot* TPracticeMode::SlotOf(CellGrid grid, int number) {

@@ -242,6 +242,16 @@ protected:
         std::swap(form, Form);
         return form;
     }
+    // The desktop switches palettes; the window is coloured afresh once Qt has told every control.
+    void SetDesktopPalette(const QPalette& palette) {
+        QApplication::setPalette(palette);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return Form->palette().color(QPalette::Window) ==
+                   QApplication::palette().color(QPalette::Button);
+        }));
+        QApplication::processEvents();
+    }
+    void SeePracticeStates(bool switched);
     void ExpectLegible(const std::vector<TSeenText>& texts) {
         for (const TSeenText& text : texts) {
             EXPECT_GE(text.Painted.Contrast(), LegibleContrast)
@@ -521,7 +531,9 @@ std::vector<QRgb> FrameColours(QWidget& frame) {
 // the class comes to is predicted right, the next wrong, the third shown while its prediction
 // stands, the fourth revealed without one. Every state is told apart from the others by its
 // background, right and wrong equally strong against the grid's own cells, every text legible.
-TEST_P(ColourSchemeTest, PracticeStatesAreToldApartInEveryDerivedGrid) {
+// Practice mode chooses its marks by the grid's own colours; `switched`: under the classic palette,
+// with the desktop switching to the scheme while practice mode is on.
+void ColourSchemeTest::SeePracticeStates(bool switched) {
     std::map<CellGrid, std::map<State, TPaintedText>> seen;
     std::map<CellGrid, std::vector<int>> visited; // in the order of the states above
     const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -529,7 +541,11 @@ TEST_P(ColourSchemeTest, PracticeStatesAreToldApartInEveryDerivedGrid) {
         QTest::keyClick(focus != nullptr ? focus : Form.get(), key, modifiers);
         QApplication::processEvents();
     };
+    if (switched)
+        SetDesktopPalette(Classic);
     press(Qt::Key_F7);
+    if (switched)
+        SetDesktopPalette(MakePalette(GetParam(), Classic));
     for (const TDerivedGrid& grid : DerivedGrids)
         seen[grid.Grid][State::Unfilled] = SeeCell(Form->CellWidget(grid.Grid, grid.Last));
     for (const Qt::Key command : {Qt::Key_U, Qt::Key_K, Qt::Key_P})
@@ -608,6 +624,14 @@ TEST_P(ColourSchemeTest, PracticeStatesAreToldApartInEveryDerivedGrid) {
         EXPECT_LE(std::max(right, wrong) / std::min(right, wrong), 1.5)
             << name << ": right " << right << " : 1, wrong " << wrong << " : 1";
     }
+}
+
+TEST_P(ColourSchemeTest, PracticeStatesAreToldApartInEveryDerivedGrid) {
+    SeePracticeStates(false);
+}
+
+TEST_P(ColourSchemeTest, PracticeStatesFollowAPaletteChangedWhilePractising) {
+    SeePracticeStates(true);
 }
 
 // The frame of the cell the class works on is unlike the frame that marks a source: the same
