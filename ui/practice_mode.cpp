@@ -3,7 +3,7 @@
 #include "ui/practice_mode.h"
 
 #include "ui/control_colours.h"
-#include "ui/widgets/contrast.h"
+#include "ui/practice_marks.h"
 #include "ui/widgets/edit.h"
 #include "ui/source_outline.h"
 
@@ -23,28 +23,6 @@ const QString HiddenText = QString(QLatin1Char(HiddenSign));
 const QString PredictionMark = HiddenText;
 const QString RightMark = QStringLiteral("✔");
 const QString WrongMark = QStringLiteral("✘");
-
-// Each state of a practised cell has a colour of its own, which no grid has, so that a class
-// tells them apart across the room: hidden is black on yellow, unlike a cell not yet computed
-// ("X" in its grid's colours); a prediction black on aqua. Right and wrong are equally strong
-// against their grid's own cells: pale on the dark grids, deep on the light ones.
-using layout::ColourId;
-struct TMark {
-    ColourId Text;
-    ColourId Background;
-};
-constexpr TMark HiddenMark{ColourId::Black, ColourId::Yellow};
-constexpr TMark PredictedMark{ColourId::Black, ColourId::Aqua};
-constexpr TMark RightOnDark{ColourId::Black, ColourId::MoneyGreen};
-constexpr TMark WrongOnDark{ColourId::Black, ColourId::LightRed};
-constexpr TMark RightOnLight{ColourId::White, ColourId::DarkGreen};
-constexpr TMark WrongOnLight{ColourId::White, ColourId::DarkRed};
-
-// A grid's cell counts as dark where a black text would be the less legible on it.
-bool IsDark(const QWidget* cell) {
-    const QPalette::ColorGroup group = cell->isEnabled() ? QPalette::Active : QPalette::Disabled;
-    return RelativeLuminance(cell->palette().color(group, cell->backgroundRole())) < 0.18;
-}
 
 bool IsBit(const QString& text) {
     return text == QLatin1String("0") || text == QLatin1String("1");
@@ -390,19 +368,10 @@ void TPracticeMode::ForgetMark(Slot& slot) {
 }
 
 void TPracticeMode::Dress(const Slot& slot) {
-    const CellPractice& practice = slot.Practice;
-    QWidget* cell = slot.Cell->Widget();
-    if (practice.At == Stage::Hidden) {
-        const TMark mark = practice.Prediction.isEmpty() ? HiddenMark : PredictedMark;
-        Colours.Mark(cell, mark.Text, mark.Background);
-    } else if (practice.At == Stage::Revealed && !practice.Prediction.isEmpty()) {
-        const bool right = practice.Prediction == practice.Bit;
-        const TMark mark = slot.OnDark ? (right ? RightOnDark : WrongOnDark)
-                                       : (right ? RightOnLight : WrongOnLight);
-        Colours.Mark(cell, mark.Text, mark.Background);
-    } else {
-        Colours.Unmark(cell);
-    }
+    if (const std::optional<TStateMark> mark = StateMark(slot.Practice, slot.OnDark))
+        Colours.Mark(slot.Cell->Widget(), mark->Text, mark->Background);
+    else
+        Colours.Unmark(slot.Cell->Widget());
 }
 
 } // namespace bitlupe
