@@ -134,30 +134,12 @@ void TPracticeMode::Enter() {
             Write(slot.Cell->Grid(), slot.Cell->Number(), bit, false);
 }
 
-void TPracticeMode::SetOn(bool on) {
-    if (on == IsOn)
-        return;
+// The exercise ends as it was and begins afresh as `on` and `part` say, with a new count.
+void TPracticeMode::Restart(bool on, PracticePart part) {
     const bool hadCurrent = ForgetCurrent();
-    if (!on)
-        Leave();
-    IsOn = on;
-    Predictions = 0;
-    Right = 0;
-    if (on)
-        Enter();
-    if (hadCurrent) {
-        emit CurrentChanged(nullptr);
-        emit CurrentCleared();
-    }
-    emit Switched(on);
-}
-
-void TPracticeMode::SetPart(PracticePart part) {
-    if (part == Chosen)
-        return;
-    const bool hadCurrent = IsOn && ForgetCurrent();
     if (IsOn)
         Leave();
+    IsOn = on;
     Chosen = part;
     Predictions = 0;
     Right = 0;
@@ -167,6 +149,19 @@ void TPracticeMode::SetPart(PracticePart part) {
         emit CurrentChanged(nullptr);
         emit CurrentCleared();
     }
+}
+
+void TPracticeMode::SetOn(bool on) {
+    if (on == IsOn)
+        return;
+    Restart(on, Chosen);
+    emit Switched(on);
+}
+
+void TPracticeMode::SetPart(PracticePart part) {
+    if (part == Chosen)
+        return;
+    Restart(IsOn, part);
     emit PartChanged(part);
 }
 

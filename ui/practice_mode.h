@@ -119,6 +119,7 @@ private:
     // Leaving and entering the exercise, each revealing or hiding the chosen part's bits.
     void Leave();
     void Enter();
+    void Restart(bool on, PracticePart part);
     // A key bit cell is a disabled edit, which cannot take the focus: while it is the cell to
     // work on, and until it is written again, it is an enabled read-only edit instead, so that a
     // screen reader speaks it and the 0 and 1 keys still reach the window.
