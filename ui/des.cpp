@@ -99,6 +99,8 @@ void TForm1::BuildFixedControls() {
     ClientScroller->setWidgetResizable(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The practice banner joins the view without a gap, as the presentation's fit counts it.
+    layout->setSpacing(0);
     layout->addWidget(ClientScroller);
     ClientArea = new QWidget;
     ClientArea->setObjectName(QStringLiteral("ClientArea"));

@@ -71,9 +71,10 @@ void TForm1::Wire() {
                        return practice->Hidden(grid, cell);
                    });
     new TFullScreenPause(this);
-    // The practice banner stands above the view, outside what scrolls.
+    // The practice banner stands below the view, outside what scrolls: shown, it moves no
+    // control of the lesson.
     Banner = new TPracticeBanner(this, *FormZoom);
-    static_cast<QVBoxLayout*>(layout())->insertWidget(0, Banner);
+    static_cast<QVBoxLayout*>(layout())->addWidget(Banner);
     new TPracticeCoach(this, *PracticeMode, *DesState, *Banner,
                        [announcer = Announcements](const QString& text) {
                            announcer->Announce(text);
@@ -82,7 +83,7 @@ void TForm1::Wire() {
     BuildWindowKeys(
         {*this, *this, *FormZoom,
          *new TPresentation(this, *FormZoom, ClientScroller, ContentSize(*this), Banner,
-                            TPracticeBanner::DesignedHeight()),
+                            &TPracticeBanner::HeightAt),
          *PracticeMode,
          *new TLessonPicture(this, *ClientArea, *DESStatusBar, PanelIndex(StatusPanel::Spare),
                              *Announcements),

@@ -80,8 +80,9 @@ TPracticeBanner::TPracticeBanner(QWidget* parent, const TFormZoom& zoom)
     hide();
 }
 
-int TPracticeBanner::DesignedHeight() {
-    return 2 * QFontMetrics(BannerFont(DesignedPixels)).height() + 2 * DesignedMargin;
+int TPracticeBanner::HeightAt(int percent) {
+    return 2 * QFontMetrics(BannerFont(layout::Scaled(DesignedPixels, percent))).height() +
+           2 * layout::Scaled(DesignedMargin, percent);
 }
 
 void TPracticeBanner::SetShown(bool shown) {

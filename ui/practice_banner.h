@@ -31,7 +31,7 @@ private:
 };
 
 // What the class reads while it practises: the rule behind the last revealed bit, and where the
-// class stands (the part, the progress and the count). It stands above the lesson, outside the
+// class stands (the part, the progress and the count). It stands below the lesson, outside the
 // view that scrolls and zooms, so that it is on screen at every zoom and moves no control of the
 // lesson; its letters are large enough for the back row of a classroom at the fitted zoom.
 class TPracticeBanner : public QWidget {
@@ -42,8 +42,8 @@ public:
 
     // The letters' pixel size at 100 %; they grow with the zoom.
     static constexpr int DesignedPixels = 22;
-    // The banner's height at 100 %, for fitting the lesson and the banner into a screen.
-    static int DesignedHeight();
+    // The banner's height at a zoom, for fitting the lesson and the banner into a screen.
+    static int HeightAt(int percent);
 
     // Shows the banner with practice mode and hides it after. A window in its normal state grows
     // by the banner's height while it is shown, as far as the screen has room, so that the whole

@@ -30,9 +30,9 @@ int FittedPercent(const QSize& designed, const QSize& area) {
 
 TPresentation::TPresentation(QWidget* window, TFormZoom& zoom, QScrollArea* view,
                              const QSize& designed, QWidget* banner,
-                             int bannerDesignedHeight)
+                             std::function<int(int)> bannerHeight)
     : QObject(window), Window(window), Zoom(zoom), View(view), Designed(designed), Banner(banner),
-      BannerDesignedHeight(bannerDesignedHeight) {
+      BannerHeight(std::move(bannerHeight)) {
     HoldLimit.setSingleShot(true);
     HoldLimit.setInterval(250);
     connect(&HoldLimit, &QTimer::timeout, this, &TPresentation::ReleasePaint);
@@ -72,9 +72,16 @@ void TPresentation::Fit() {
     const QScreen* screen = Window->screen();
     if (screen == nullptr)
         return;
-    const bool banner = !Banner->isHidden();
-    Zoom.SetZoom(FittedPercent(Designed + QSize(0, banner ? BannerDesignedHeight : 0),
-                               screen->geometry().size()));
+    const QSize area = screen->geometry().size();
+    int percent = FittedPercent(Designed, area);
+    // The banner's letters round to whole pixels: the zoom is lowered until both fit.
+    if (!Banner->isHidden()) {
+        percent = FittedPercent(Designed + QSize(0, BannerHeight(100)), area);
+        while (percent > 1 &&
+               layout::Scaled(Designed.height(), percent) + BannerHeight(percent) > area.height())
+            --percent;
+    }
+    Zoom.SetZoom(percent);
 }
 
 // The lesson is laid out at its new zoom at once, but the window system gives the window its

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QTimer>
 
+#include <functional>
+
 class QScrollArea;
 class QWidget;
 
@@ -26,10 +28,10 @@ class TPresentation : public QObject {
 
 public:
     // The view shows the lesson in the window; designed is the lesson's size at 100 %. While
-    // `banner` is shown above the view, the lesson is fitted with it: designed, the banner's
-    // height at 100 % grows with the zoom as the lesson does.
+    // `banner` is shown below the view, the lesson is fitted with it, whose height at a zoom
+    // `bannerHeight` gives.
     TPresentation(QWidget* window, TFormZoom& zoom, QScrollArea* view, const QSize& designed,
-                  QWidget* banner, int bannerDesignedHeight);
+                  QWidget* banner, std::function<int(int)> bannerHeight);
 
     void Toggle();
 
@@ -47,7 +49,7 @@ private:
     QScrollArea* View;
     QSize Designed;
     QWidget* Banner;
-    int BannerDesignedHeight;
+    std::function<int(int)> BannerHeight;
     bool Active = false;
     Qt::WindowStates StatesBefore;
     QSize SizeBefore;
