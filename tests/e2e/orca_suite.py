@@ -29,6 +29,9 @@ class ScreenReader(DesktopTest):
         # Orca reads the window, its key description and the focused memo first; keys wait
         # for it meanwhile.
         self.reader.wait_said("Bitlupe", "Eingabetext", timeout=60)
+        # On a busy machine Orca works through the window's first events late, and may speak the
+        # focused memo's path once more: the lesson starts once it has long been silent.
+        self.reader.wait_idle(quiet=3.0)
 
     def press(self, *keys):
         """Keys as a blind student presses them: once Orca has said what there was to say."""
