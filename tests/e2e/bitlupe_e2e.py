@@ -10,7 +10,8 @@ bus. Usage:
   bitlupe_e2e.py PROGRAM practice LAYOUT [TEST_NAME_PATTERN ...]
   bitlupe_e2e.py PROGRAM colours darker|highcontrast [TEST_NAME_PATTERN ...]
   bitlupe_e2e.py PROGRAM wayland DESKTOP_ENTRY [TEST_NAME_PATTERN ...]
-  bitlupe_e2e.py PROGRAM orca [TEST_NAME_PATTERN ...]"""
+  bitlupe_e2e.py PROGRAM orca [TEST_NAME_PATTERN ...]
+  bitlupe_e2e.py PROGRAM orca-practice [TEST_NAME_PATTERN ...]"""
 
 import os
 import shutil
@@ -27,6 +28,7 @@ from colours_suite import colour_scheme_case
 from fit_suite import screen_fit_case
 from keys_suite import keys_case
 from lesson_suite import Lesson
+from orca_practice_suite import PracticeHeard
 from orca_suite import ScreenReader
 from practice_parts_suite import practice_case
 from wayland_suite import WaylandLesson
@@ -67,7 +69,8 @@ def main(argv):
     bitlupe_e2e.py PROGRAM practice LAYOUT [TEST_NAME_PATTERN ...]
     bitlupe_e2e.py PROGRAM colours darker|highcontrast [TEST_NAME_PATTERN ...]
     bitlupe_e2e.py PROGRAM wayland DESKTOP_ENTRY [TEST_NAME_PATTERN ...]
-    bitlupe_e2e.py PROGRAM orca [TEST_NAME_PATTERN ...]"""
+    bitlupe_e2e.py PROGRAM orca [TEST_NAME_PATTERN ...]
+    bitlupe_e2e.py PROGRAM orca-practice [TEST_NAME_PATTERN ...]"""
     desktop_test.PROGRAM, suite, *rest = argv
     loader = unittest.TestLoader()
     if suite == "fit":
@@ -84,11 +87,11 @@ def main(argv):
         layout, *rest = rest
         case = keys_case(layout)
         loader.testNamePatterns = [f"*{pattern}*" for pattern in rest] or None
-    elif suite == "orca":
+    elif suite in ("orca", "orca-practice"):
         if not screen_reader.installed():
             print("skipped: Orca is not installed (Debian package orca)", file=sys.stderr)
             return 77
-        case = ScreenReader
+        case = ScreenReader if suite == "orca" else PracticeHeard
         loader.testNamePatterns = [f"*{pattern}*" for pattern in rest] or None
     elif suite == "wayland":
         if os.geteuid() == 0:

@@ -9,9 +9,9 @@ from accessible import text_of
 from desktop import wait_for
 from desktop_test import GERMAN_LINES, DesktopTest
 
-class ScreenReader(DesktopTest):
-    """The lesson as a blind student follows it with Orca, by keys alone: what Orca says, read
-    from its debug log."""
+class ReaderTest(DesktopTest):
+    """The window as a blind student uses it with Orca, by keys alone: what Orca says, read from
+    its debug log."""
 
     @classmethod
     def setUpClass(cls):
@@ -64,6 +64,10 @@ class ScreenReader(DesktopTest):
         except AssertionError:
             self.fail(f"on the Tab stop {role} {name!r} (its lines start {lines}) Orca said "
                       f"{self.reader.spoken()!r}")
+
+
+class ScreenReader(ReaderTest):
+    """The lesson as a blind student follows it with Orca."""
 
     def test_every_tab_stop_is_spoken_through_the_lesson(self):
         self.replace_memo_text(GERMAN_LINES)
