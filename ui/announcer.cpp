@@ -75,6 +75,10 @@ TAnnouncer::TAnnouncer(QObject* owner, QWidget& bar)
     Quiet->setInterval(QuietMilliseconds);
     connect(Quiet, &QTimer::timeout, this, &TAnnouncer::Speak);
     connect(qApp, &QApplication::focusChanged, this, [this] {
+        // The command's own last step may still move the focus (to the input memo, after a
+        // reset); only a focus that the student moves afterwards drops the text.
+        if (InCommand)
+            return;
         Quiet->stop();
         Pending.clear();
     });
@@ -85,6 +89,11 @@ TAnnouncer::TAnnouncer(QObject* owner, QWidget& bar)
 void TAnnouncer::Announce(const QString& text) {
     Pending = text;
     Quiet->start();
+    // The command ends when control returns to the event loop.
+    if (!InCommand) {
+        InCommand = true;
+        QTimer::singleShot(0, this, [this] { InCommand = false; });
+    }
 }
 
 void TAnnouncer::Speak() {

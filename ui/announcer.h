@@ -60,6 +60,7 @@ private:
     QWidget* Notice = nullptr;
     QTimer* Quiet = nullptr;
     QString Pending;
+    bool InCommand = false; // between an announcement and the command's return to the event loop
 };
 
 // The notice's interface: a notification that takes no focus.

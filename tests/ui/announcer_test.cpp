@@ -231,5 +231,17 @@ TEST_F(AnnouncerTest, TheLastRevealOfTheExerciseIsHeardWithTheSummary) {
     EXPECT_TRUE(heard.back().startsWith("Bit ")) << heard.back().toStdString();
 }
 
+// The reset moves the focus off the revealed cell it rewrites, to the input memo; that is
+// the command's own step and keeps what it says.
+TEST_F(AnnouncerTest, AResetThatMovesTheFocusToTheInputMemoIsStillHeard) {
+    for (const Command& command : {AltK, AltP, F7, F8, F8})
+        Press(command);
+    ASSERT_EQ(QApplication::focusWidget(), Form->CellWidget(CellGrid::KeyBitEdits, 8));
+    HearAll();
+    Press(AltW);
+    EXPECT_EQ(HearAll(), std::vector<QString>{"Alles zurückgesetzt"});
+    EXPECT_EQ(QApplication::focusWidget(), Form->InputMemo);
+}
+
 } // namespace
 } // namespace bitlupe::testing
