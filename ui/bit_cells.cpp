@@ -41,7 +41,9 @@ void TBitCell::Show(const QString& text, bool startingText) {
                 control->SetTextScale(standIn ? StandInScale : 1);
             else
                 control->SetCaptionScale(standIn ? StandInScale : 1);
-            control->SetText(text);
+            // The same text again would only tell a screen reader of a change that is none.
+            if (Text() != text)
+                control->SetText(text);
         },
         Cell);
     HoldsBit = !startingText && IsBit(text);

@@ -51,7 +51,12 @@ QString CellName(const TBitCell& cell, const CellPractice& practice) {
 }
 
 void NameCell(const TBitCell& cell, const CellPractice& practice) {
-    cell.Widget()->setAccessibleName(CellName(cell, practice));
+    // Qt tells the screen reader of every name set, changed or not; a lesson step writes hundreds
+    // of cells, and a screen reader flooded with events drops what follows (Orca 43 does above
+    // a hundred queued ones), the command's announcement among them.
+    const QString name = CellName(cell, practice);
+    if (cell.Widget()->accessibleName() != name)
+        cell.Widget()->setAccessibleName(name);
 }
 
 void NameCells(TCellGrids& cells, std::function<CellPractice(const TBitCell&)> practiceOf) {
