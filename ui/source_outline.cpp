@@ -59,8 +59,11 @@ void TSourceOutline::paintEvent(QPaintEvent*) {
     }
     // The cell the class works on has a frame of its own, white outside and deep blue inside,
     // unlike a source's: after a reveal the class sees the frame go to where the bit came from.
+    // Like the source's, each frame is one light and one dark line, and no desktop colours them:
+    // on any background one of the two stands out by at least 3 : 1 (the blue is dark enough
+    // for that against a mid grey, where white reaches the least).
     ring(0, dark, QColor(255, 255, 255));
-    ring(dark, margin - dark, QColor(0, 70, 200));
+    ring(dark, margin - dark, QColor(0, 40, 140));
 }
 
 } // namespace bitlupe
